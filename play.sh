@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and starts it.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/deps.sh play
+cmake -S . -B build/play -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTERVASK_TESTS=OFF -DTERVASK_BENCH=OFF >/dev/null
+cmake --build build/play --target tervask -j"$(nproc)"
+# The game finds its pictures under images/, relative to where it runs.
+exec ./build/play/tervask

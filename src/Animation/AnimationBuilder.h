@@ -1,0 +1,73 @@
+#ifndef TERVASK_ANIMATION_ANIMATIONBUILDER_H
+#define TERVASK_ANIMATION_ANIMATIONBUILDER_H
+
+#include <SDL.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Animation/Animation.h"
+#include "Animation/AnimationFrame.h"
+
+// The robot's animation factory. It owns the fifteen robot textures and makes each of the ten
+// animations at a given position; the caller owns what it returns, and no animation may outlive
+// the builder whose textures it draws.
+class AnimationBuilder {
+public:
+    explicit AnimationBuilder(SDL_Renderer* renderer);
+    AnimationBuilder(const AnimationBuilder&) = delete;
+    AnimationBuilder& operator=(const AnimationBuilder&) = delete;
+    ~AnimationBuilder();
+
+    void addTexture(std::string name, std::string imgPath);
+
+    // Multiplies the colours of every robot texture (SDL colour modulation); 255s show the pictures as drawn.
+    void tint(Uint8 r, Uint8 g, Uint8 b);
+
+    // Makes one frame centred at Pos. Takes over SpriteRect (null: the 50 x 100 box at Pos); copies the
+    // hitboxes; an empty phitbox gives the sprite rectangle as the body.
+    AnimationFrame* PlayerFrame(SDL_Texture* texture, const std::pair<int, int>& Pos, SDL_Rect* SpriteRect,
+                                std::vector<SDL_Rect*> ahitbox, const std::vector<SDL_Rect*>& phitbox) const;
+
+    Animation* stand(const std::pair<int, int>& StartPos);
+    Animation* moveRight(const std::pair<int, int>& StartPos);
+    Animation* moveLeft(const std::pair<int, int>& StartPos);
+    Animation* jump(const std::pair<int, int>& StartPos);
+    Animation* rightJump(const std::pair<int, int>& StartPos);
+    Animation* leftJump(const std::pair<int, int>& StartPos);
+    Animation* crouch(const std::pair<int, int>& StartPos);
+    Animation* fall(const std::pair<int, int>& StartPos);
+    Animation* attackRight(const std::pair<int, int>& StartPos);
+    Animation* attackLeft(const std::pair<int, int>& StartPos);
+
+    const std::map<std::string, SDL_Texture*>& textures() const { return _texture; }
+
+    struct Box {
+        int x, y, w, h;
+    };
+    // One row of an animation's frame table: the frames' texture, their centre as an offset from the
+    // start position, how many identical frames the row stands for, and, relative to that centre, the
+    // sprite rectangle (w 0: the standing box) and the attack hitbox (w 0: none).
+    struct Row {
+        const char* key;
+        int dx, dy;
+        unsigned int count;
+        Box sprite;
+        Box attack;
+    };
+    struct Recipe {
+        const char* name;
+        const Row* rows;
+        size_t count;
+    };
+
+protected:
+    Animation* build(const Recipe& recipe, const std::pair<int, int>& StartPos);
+
+    SDL_Renderer* _renderer;
+    std::map<std::string, SDL_Texture*> _texture;
+};
+
+#endif

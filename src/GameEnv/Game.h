@@ -1,0 +1,77 @@
+#ifndef TERVASK_GAMEENV_GAME_H
+#define TERVASK_GAMEENV_GAME_H
+
+#include <SDL.h>
+
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "Command/InputMap.h"
+#include "GameEnv/Obstacle.h"
+#include "GameEnv/Player.h"
+#include "GameEnv/World.h"
+#include "GameEnv/WorldBuilder.h"
+#include "gui/display.h"
+
+// The game: the level, the two players, the key bindings and the frame loop. One per process,
+// built after the display and destroyed before it.
+class Game {
+public:
+    static Game& Instance() { return _instance; }
+
+    bool& quit() { return _quit; }
+    bool quit() const { return _quit; }
+    // Menu mode: events are drained and the scene drawn, but nothing is dispatched and nobody moves.
+    bool& menu() { return _menu; }
+
+    // One frame: step() within a 17 ms budget, the rest slept away.
+    void run();
+    // One frame without the pacing: drain the events, update (unless in menu mode), clear and draw.
+    void step();
+    void handleEvents();
+    void update();
+    void draw();
+
+    void executeInput(int input);
+    void executeInput(const std::set<int>& inputs);
+
+    void checkCollisions(Player* p);
+    void checkHits(Player* attacker);
+    void resolveCollision(Player* p, Obstacle* o);
+    void resolveCollision(Player* p1, Player* p2);
+    bool isFallingV2(const Player* p, std::vector<Obstacle*> obsList) const;
+
+    void reset();
+    void reset(unsigned int playerID);
+
+    std::vector<Player*> PList() const { return _playerList; }
+    const World* world() const { return _world; }
+    // The held keys, with the virtual fall keys that the collision step presses.
+    const std::set<int>& currInputs() const { return _currInputs; }
+    InputMap& inputMap() { return _inputMap; }
+
+private:
+    Game();
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) { return *this; }
+
+    void pace();
+
+    const Display& _disp;
+    World* _world;
+    WorldBuilder _builder;
+    std::vector<Player*> _playerList;
+    std::set<int> _currInputs;
+    InputMap _inputMap;
+    bool _quit;
+    bool _menu;
+    Uint32 _currTime;
+    Uint32 _loopTime;
+    SDL_Event _event;
+
+    static Game _instance;
+};
+
+#endif

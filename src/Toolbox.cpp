@@ -1,0 +1,23 @@
+#include "Toolbox.h"
+
+#include <SDL_image.h>
+
+#include <iostream>
+
+SDL_Rect* createRect(int x, int y, int w, int h) { return new SDL_Rect{x, y, w, h}; }
+
+std::ostream& operator<<(std::ostream& os, const SDL_Rect& r) {
+    return os << r.x << '/' << r.y << " - " << r.w << '/' << r.h;
+}
+
+SDL_Texture* loadTexture(SDL_Renderer* renderer, const std::string& owner, const std::string& name,
+                         const std::string& imgPath) {
+    SDL_Surface* surface = IMG_Load(imgPath.c_str());
+    if (!surface) {
+        std::cout << owner << " : Surface " << name << " non chargee. Erreur :" << SDL_GetError() << std::endl;
+        return nullptr;
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    return texture;
+}

@@ -1,0 +1,59 @@
+#include "gui/display.h"
+
+#include <SDL_image.h>
+
+#include <iostream>
+
+#include "Drawable.h"
+
+namespace {
+const int kWidth = 1280;
+const int kHeight = 720;
+}  // namespace
+
+Display::Display() {
+    if (SDL_Init(SDL_INIT_VIDEO) < 0) {
+        std::cout << "SDL n'a pas pu etre initialise. Erreur SDL : " << SDL_GetError() << std::endl;
+        return;
+    }
+    if (!SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1"))
+        std::cout << "Attention : le filtrage des textures n'est pas lineaire" << std::endl;
+
+    _window = SDL_CreateWindow("Tervask", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth, kHeight,
+                               SDL_WINDOW_SHOWN);
+    if (!_window) {
+        std::cout << "La fenetre n'a pas pu etre cree. Erreur SDL : " << SDL_GetError() << std::endl;
+        return;
+    }
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
+    if (!_renderer) {
+        std::cout << "Le renderer n'a pas pu etre cree. Erreur SDL : " << SDL_GetError() << std::endl;
+        return;
+    }
+    SDL_SetRenderDrawColor(_renderer, 255, 255, 255, 255);
+
+    const int formats = IMG_INIT_JPG | IMG_INIT_PNG;
+    if ((IMG_Init(formats) & formats) == 0)
+        std::cout << "SDL_image n'a pas pu etre initialiser. Erreur SDL_image :  " << SDL_GetError()
+                  << std::endl;
+}
+
+Display::~Display() {
+    SDL_DestroyRenderer(_renderer);
+    SDL_DestroyWindow(_window);
+    _renderer = nullptr;
+    _window = nullptr;
+    IMG_Quit();
+    SDL_Quit();
+}
+
+Display& Display::operator=(const Display& d) {
+    _window = d._window;
+    _renderer = d._renderer;
+    return *this;
+}
+
+void Display::draw(Drawable* d) const {
+    const Sprite& s = d->sprite();
+    SDL_RenderCopy(_renderer, s.getTexture(), nullptr, s.getRect());
+}

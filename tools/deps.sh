@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Tervask needs and are not there yet.
+#   tools/deps.sh play   what building and playing the game needs
+#   tools/deps.sh test   that, plus what the tests and benchmarks need
+set -euo pipefail
+
+play=(cmake make g++ pkg-config libsdl2-dev libsdl2-image-dev libgl1-mesa-dri libegl1 libegl-mesa0)
+test=(googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool libx11-dev x11-utils imagemagick
+      clang-format valgrind desktop-file-utils appstream dpkg-dev file)
+
+case "${1:-play}" in
+    play) wanted=("${play[@]}") ;;
+    test) wanted=("${play[@]}" "${test[@]}") ;;
+    *) echo "usage: $0 [play|test]" >&2; exit 2 ;;
+esac
+
+missing=()
+for pkg in "${wanted[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
