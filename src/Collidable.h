@@ -6,7 +6,7 @@
 // A: does the box touch one of my attack (active) hitboxes?
 // P: does the box touch one of my body (passive) hitboxes?
 class Collidable {
-public:
+  public:
     virtual ~Collidable() {}
     virtual bool collideA(const SDL_Rect* box) const = 0;
     virtual bool collideP(const SDL_Rect* box) const = 0;

@@ -5,7 +5,7 @@
 
 // Anything the display can draw: it hands out the sprite to copy on screen.
 class Drawable {
-public:
+  public:
     virtual ~Drawable() {}
     virtual Sprite& sprite() = 0;
     virtual const Sprite& sprite() const = 0;

@@ -14,7 +14,8 @@ SDL_Texture* loadTexture(SDL_Renderer* renderer, const std::string& owner, const
                          const std::string& imgPath) {
     SDL_Surface* surface = IMG_Load(imgPath.c_str());
     if (!surface) {
-        std::cout << owner << " : Surface " << name << " non chargee. Erreur :" << SDL_GetError() << std::endl;
+        std::cout << owner << " : Surface " << name << " non chargee. Erreur :" << SDL_GetError()
+                  << std::endl;
         return nullptr;
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);

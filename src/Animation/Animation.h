@@ -12,7 +12,7 @@
 // A named sequence of frames, owned, with a cursor that stops on the last frame.
 // Drawing and collision answers are those of the current frame.
 class Animation : public Drawable, public Collidable {
-public:
+  public:
     // Takes over every frame.
     Animation(const std::string& name, std::vector<AnimationFrame*> frames);
     Animation(const Animation&) = delete;
@@ -41,7 +41,7 @@ public:
 
     Animation& operator=(const Animation& a);
 
-protected:
+  protected:
     std::string _name;
     std::vector<AnimationFrame*> _frames;
     unsigned int _duration;

@@ -14,11 +14,11 @@ using Recipe = AnimationBuilder::Recipe;
 
 constexpr Box kStandard{0, 0, 0, 0};
 constexpr Box kNone{0, 0, 0, 0};
-constexpr Box kCrouchBody{0, 33, 50, 66};  // the lower part of the box, ending one pixel above its bottom
-constexpr Box kRightReach1{0, 0, 50, 33};  // the box's own top rows
-constexpr Box kRightReach2{0, 0, 75, 33};  // 25 px beyond the right edge
-constexpr Box kLeftReach1{-50, 0, 50, 33}; // the 50 px in front of the box
-constexpr Box kLeftReach2{-25, 0, 75, 33}; // 25 px beyond the left edge
+constexpr Box kCrouchBody{0, 33, 50, 66};   // the lower part of the box, ending one pixel above its bottom
+constexpr Box kRightReach1{0, 0, 50, 33};   // the box's own top rows
+constexpr Box kRightReach2{0, 0, 75, 33};   // 25 px beyond the right edge
+constexpr Box kLeftReach1{-50, 0, 50, 33};  // the 50 px in front of the box
+constexpr Box kLeftReach2{-25, 0, 75, 33};  // 25 px beyond the left edge
 
 const struct {
     const char* key;
@@ -154,7 +154,8 @@ Animation* AnimationBuilder::build(const Recipe& recipe, const std::pair<int, in
         const std::pair<int, int> centre(StartPos.first + row.dx, StartPos.second + row.dy);
         SDL_Texture* texture = _texture[row.key];
         SDL_Rect* reach = row.attack.w ? rectAt(row.attack, centre) : nullptr;
-        const std::vector<SDL_Rect*> active = reach ? std::vector<SDL_Rect*>{reach} : std::vector<SDL_Rect*>{};
+        const std::vector<SDL_Rect*> active =
+            reach ? std::vector<SDL_Rect*>{reach} : std::vector<SDL_Rect*>{};
         for (unsigned int i = 0; i < row.count; ++i) {
             SDL_Rect* spriteRect = row.sprite.w ? rectAt(row.sprite, centre) : nullptr;
             frames.push_back(PlayerFrame(texture, centre, spriteRect, active, {}));
@@ -165,14 +166,24 @@ Animation* AnimationBuilder::build(const Recipe& recipe, const std::pair<int, in
 }
 
 Animation* AnimationBuilder::stand(const std::pair<int, int>& StartPos) { return build(kStand, StartPos); }
-Animation* AnimationBuilder::moveRight(const std::pair<int, int>& StartPos) { return build(kRightMove, StartPos); }
-Animation* AnimationBuilder::moveLeft(const std::pair<int, int>& StartPos) { return build(kLeftMove, StartPos); }
+Animation* AnimationBuilder::moveRight(const std::pair<int, int>& StartPos) {
+    return build(kRightMove, StartPos);
+}
+Animation* AnimationBuilder::moveLeft(const std::pair<int, int>& StartPos) {
+    return build(kLeftMove, StartPos);
+}
 Animation* AnimationBuilder::jump(const std::pair<int, int>& StartPos) { return build(kJump, StartPos); }
-Animation* AnimationBuilder::rightJump(const std::pair<int, int>& StartPos) { return build(kRightJump, StartPos); }
-Animation* AnimationBuilder::leftJump(const std::pair<int, int>& StartPos) { return build(kLeftJump, StartPos); }
+Animation* AnimationBuilder::rightJump(const std::pair<int, int>& StartPos) {
+    return build(kRightJump, StartPos);
+}
+Animation* AnimationBuilder::leftJump(const std::pair<int, int>& StartPos) {
+    return build(kLeftJump, StartPos);
+}
 Animation* AnimationBuilder::crouch(const std::pair<int, int>& StartPos) { return build(kCrouch, StartPos); }
 Animation* AnimationBuilder::fall(const std::pair<int, int>& StartPos) { return build(kFall, StartPos); }
 Animation* AnimationBuilder::attackRight(const std::pair<int, int>& StartPos) {
     return build(kAttackRight, StartPos);
 }
-Animation* AnimationBuilder::attackLeft(const std::pair<int, int>& StartPos) { return build(kAttackLeft, StartPos); }
+Animation* AnimationBuilder::attackLeft(const std::pair<int, int>& StartPos) {
+    return build(kAttackLeft, StartPos);
+}

@@ -15,7 +15,7 @@
 // animations at a given position; the caller owns what it returns, and no animation may outlive
 // the builder whose textures it draws.
 class AnimationBuilder {
-public:
+  public:
     explicit AnimationBuilder(SDL_Renderer* renderer);
     AnimationBuilder(const AnimationBuilder&) = delete;
     AnimationBuilder& operator=(const AnimationBuilder&) = delete;
@@ -63,7 +63,7 @@ public:
         size_t count;
     };
 
-protected:
+  protected:
     Animation* build(const Recipe& recipe, const std::pair<int, int>& StartPos);
 
     SDL_Renderer* _renderer;

@@ -13,10 +13,10 @@
 // One picture of an animation, with its body (passive) and attack (active) hitboxes and the player
 // position it stands for. Every rectangle is owned by the frame; the texture is shared.
 class AnimationFrame : public Drawable, public Collidable {
-public:
+  public:
     // Copies the sprite and every hitbox; the caller keeps its own rectangles.
-    AnimationFrame(const Sprite& s, const std::vector<SDL_Rect*>& pHitBox, const std::vector<SDL_Rect*>& aHitBox,
-                   const std::pair<int, int>& center);
+    AnimationFrame(const Sprite& s, const std::vector<SDL_Rect*>& pHitBox,
+                   const std::vector<SDL_Rect*>& aHitBox, const std::pair<int, int>& center);
     AnimationFrame(const AnimationFrame& a);
     virtual ~AnimationFrame();
 
@@ -40,7 +40,7 @@ public:
     AnimationFrame& operator=(const AnimationFrame& a);
     bool operator==(const AnimationFrame& a) const;
 
-protected:
+  protected:
     Sprite _sprite;
     std::vector<SDL_Rect*> _passiveHitbox;
     std::vector<SDL_Rect*> _activeHitbox;

@@ -6,7 +6,7 @@
 
 // Makes the target player strike the way it faces.
 class AttackCommand : public Command {
-public:
+  public:
     explicit AttackCommand(int tgt) {
         _name = "AttackCommand";
         _target = tgt;

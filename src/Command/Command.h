@@ -9,7 +9,7 @@ class Player;
 // The name is part of the contract: the game recognises "ExitCommand" by it.
 // Concrete commands set both fields in their constructor and never change them.
 class Command {
-public:
+  public:
     Command() : _target(0) {}
     virtual ~Command() {}
     virtual void execute(Player& p) const = 0;
@@ -17,7 +17,7 @@ public:
     const std::string& name() const { return _name; }
     int target() const { return _target; }
 
-protected:
+  protected:
     std::string _name;
     int _target;
 };

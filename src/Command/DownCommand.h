@@ -6,7 +6,7 @@
 
 // Makes the target player crouch.
 class DownCommand : public Command {
-public:
+  public:
     explicit DownCommand(int tgt) {
         _name = "DownCommand";
         _target = tgt;

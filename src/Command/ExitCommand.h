@@ -5,7 +5,7 @@
 
 // Ends the game. The game recognises it by its target and name and never executes it.
 class ExitCommand : public Command {
-public:
+  public:
     ExitCommand() {
         _name = "ExitCommand";
         _target = 0;

@@ -6,7 +6,7 @@
 
 // One step of falling; the game presses it for a player with nothing under its feet.
 class FallCommand : public Command {
-public:
+  public:
     explicit FallCommand(int tgt) {
         _name = "FallCommand";
         _target = tgt;

@@ -50,7 +50,8 @@ void releaseAll(std::map<int, Command*>& map) {
 
 void printSection(std::ostream& os, const std::map<int, Command*>& map) {
     for (const auto& entry : map)
-        os << " " << entry.first << " : " << entry.second->name() << " " << entry.second->target() << std::endl;
+        os << " " << entry.first << " : " << entry.second->name() << " " << entry.second->target()
+           << std::endl;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 // The key bindings: key code to command, one map for the game and one per player.
 // The input map owns every command bound in it.
 class InputMap {
-public:
+  public:
     // The default bindings.
     InputMap();
     InputMap(const InputMap&) = delete;
@@ -30,7 +30,7 @@ public:
     const std::map<int, Command*>& P1Map() const { return _P1Map; }
     const std::map<int, Command*>& P2Map() const { return _P2Map; }
 
-protected:
+  protected:
     std::map<int, Command*>* mapFor(int target);
 
     std::map<int, Command*> _GeneralMap;

@@ -6,7 +6,7 @@
 
 // Makes the target player jump, sideways when it is walking.
 class JumpCommand : public Command {
-public:
+  public:
     explicit JumpCommand(int tgt) {
         _name = "JumpCommand";
         _target = tgt;

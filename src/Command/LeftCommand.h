@@ -6,7 +6,7 @@
 
 // Walks the target player left, or turns its fresh jump into a jump to the left.
 class LeftCommand : public Command {
-public:
+  public:
     explicit LeftCommand(int tgt) {
         _name = "LeftCommand";
         _target = tgt;

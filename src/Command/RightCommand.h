@@ -6,7 +6,7 @@
 
 // Walks the target player right, or turns its fresh jump into a jump to the right.
 class RightCommand : public Command {
-public:
+  public:
     explicit RightCommand(int tgt) {
         _name = "RightCommand";
         _target = tgt;

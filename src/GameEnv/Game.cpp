@@ -102,11 +102,14 @@ void Game::draw() {
     SDL_RenderPresent(_disp.getRenderer());
 }
 
+Uint32 Game::frameDelay(Uint32 deadline, Uint32 now) {
+    const Sint32 left = static_cast<Sint32>(deadline - now);
+    return left > 0 ? static_cast<Uint32>(left) : 0;
+}
+
 void Game::pace() {
     _currTime = SDL_GetTicks();
-    // A wrapping difference: across the 49.7-day wrap of the clock a frame still sleeps at most its budget.
-    const Sint32 left = static_cast<Sint32>(_loopTime - _currTime);
-    if (left > 0) SDL_Delay(static_cast<Uint32>(left));
+    if (const Uint32 delay = frameDelay(_loopTime, _currTime)) SDL_Delay(delay);
 }
 
 void Game::executeInput(int input) {

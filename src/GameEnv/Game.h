@@ -17,7 +17,7 @@
 // The game: the level, the two players, the key bindings and the frame loop. One per process,
 // built after the display and destroyed before it.
 class Game {
-public:
+  public:
     static Game& Instance() { return _instance; }
 
     bool& quit() { return _quit; }
@@ -32,6 +32,10 @@ public:
     void handleEvents();
     void update();
     void draw();
+
+    // How long to sleep when a frame due at deadline ends at now: what is left of the budget, read as a
+    // wrapping difference so that the clock's wrap never asks for weeks, and 0 for a late frame.
+    static Uint32 frameDelay(Uint32 deadline, Uint32 now);
 
     void executeInput(int input);
     void executeInput(const std::set<int>& inputs);
@@ -51,7 +55,7 @@ public:
     const std::set<int>& currInputs() const { return _currInputs; }
     InputMap& inputMap() { return _inputMap; }
 
-private:
+  private:
     Game();
     ~Game();
     Game(const Game&) = delete;

@@ -20,7 +20,9 @@ Obstacle& Obstacle::operator=(const Obstacle& o) {
     return *this;
 }
 
-bool Obstacle::collideP(const SDL_Rect* box) const { return SDL_HasIntersection(box, _collisionBox) == SDL_TRUE; }
+bool Obstacle::collideP(const SDL_Rect* box) const {
+    return SDL_HasIntersection(box, _collisionBox) == SDL_TRUE;
+}
 
 std::pair<int, int> Obstacle::center() {
     return {_collisionBox->x + _collisionBox->w / 2, _collisionBox->y + _collisionBox->h / 2};

@@ -11,7 +11,7 @@
 
 // A solid block of a level: a picture and a collision box, both its own.
 class Obstacle : public Drawable, public Collidable {
-public:
+  public:
     // Copies s; adopts collisionBox.
     Obstacle(Sprite& s, SDL_Rect* collisionBox);
     Obstacle(const Obstacle& o);
@@ -28,7 +28,7 @@ public:
     std::pair<int, int> center();
     const SDL_Rect* box() const { return _collisionBox; }
 
-protected:
+  protected:
     SDL_Rect* _collisionBox;
     Sprite _sprite;
 };

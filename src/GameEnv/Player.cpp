@@ -6,9 +6,7 @@
 namespace {
 
 // Every second robot wears a warm colour swap, so that two players can tell their robots apart.
-const struct {
-    Uint8 r, g, b;
-} kTints[] = {{255, 255, 255}, {255, 140, 90}};
+const struct { Uint8 r, g, b; } kTints[] = {{255, 255, 255}, {255, 140, 90}};
 
 bool named(const Animation& a, const char* name) { return a.name() == name; }
 

@@ -17,7 +17,7 @@ class Game;
 // Actions start a new animation only once the current one has finished, but for the walk/jump
 // conversions and stand, which always replaces.
 class Player : public Drawable, public Collidable {
-public:
+  public:
     Player(const std::pair<int, int>& StartPos, SDL_Renderer* renderer);
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
@@ -57,7 +57,7 @@ public:
     // Does one of my attack rectangles meet receiver's body?
     bool hit(const Player* receiver) const;
 
-protected:
+  protected:
     void replaceAnim(Animation* next);
 
     unsigned int _playerID;

@@ -11,7 +11,7 @@
 // One level: a name, a background and its own copies of the obstacles, in drawing order.
 // Drawing a world draws its background only.
 class World : public Drawable {
-public:
+  public:
     // Copies the background and every obstacle; the caller keeps its own.
     World(const std::string& name, const Sprite& background, const std::vector<Obstacle*>& obsList);
     virtual ~World();
@@ -22,7 +22,7 @@ public:
     Sprite& sprite() override { return _background; }
     const Sprite& sprite() const override { return _background; }
 
-protected:
+  protected:
     std::string _worldName;
     std::vector<Obstacle*> _obsList;
     Sprite _background;

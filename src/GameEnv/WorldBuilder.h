@@ -13,14 +13,15 @@
 // Loads the level pictures and builds levels from the layouts written in its code.
 // It owns the textures, so it must outlive every world it builds; callers own the worlds.
 class WorldBuilder {
-public:
+  public:
     explicit WorldBuilder(SDL_Renderer* renderer);
     WorldBuilder(const WorldBuilder&) = delete;
     WorldBuilder& operator=(const WorldBuilder&) = delete;
     ~WorldBuilder();
 
     void addTexture(std::string name, std::string imgPath);
-    Obstacle* createObstacle(SDL_Texture* texture, const std::pair<int, int>& Pos, int width, int height) const;
+    Obstacle* createObstacle(SDL_Texture* texture, const std::pair<int, int>& Pos, int width,
+                             int height) const;
 
     // The level the game plays.
     World* sky();
@@ -35,7 +36,7 @@ public:
         int x, y, w, h;
     };
 
-protected:
+  protected:
     World* build(const Block* layout, size_t count);
 
     SDL_Renderer* _renderer;

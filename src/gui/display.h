@@ -7,7 +7,7 @@ class Drawable;
 
 // The program's only window and renderer. Built before the game, destroyed after it.
 class Display {
-public:
+  public:
     static Display& Instance() { return _instance; }
 
     // Copies the whole texture of d's sprite onto the sprite's rectangle.
@@ -16,7 +16,7 @@ public:
     SDL_Window* getWindow() const { return _window; }
     SDL_Renderer* getRenderer() const { return _renderer; }
 
-private:
+  private:
     Display();
     ~Display();
     Display(const Display&) = delete;

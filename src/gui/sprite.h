@@ -5,7 +5,7 @@
 
 // A destination rectangle, owned, and a texture, shared and never owned.
 class Sprite {
-public:
+  public:
     constexpr Sprite() {}
     // Adopts rect.
     Sprite(SDL_Rect* rect, SDL_Texture* texture) : _rect(rect), _texture(texture) {}
@@ -20,7 +20,7 @@ public:
     // Same texture and equal rectangle values; a sprite without a rectangle equals nothing.
     bool operator==(const Sprite& s) const;
 
-private:
+  private:
     SDL_Rect* _rect = nullptr;
     SDL_Texture* _texture = nullptr;
 };

@@ -1,0 +1,95 @@
+#ifndef TERVASK_TESTS_SUPPORT_SDL_TEST_H
+#define TERVASK_TESTS_SUPPORT_SDL_TEST_H
+
+// Helpers shared by the tests: a real renderer without the game, standard output capture, and a
+// temporary working directory holding only some of the game's pictures.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// A hidden 1280 x 720 window with an accelerated renderer, on whatever video driver the test runs with
+// (the offscreen one under ctest). Independent of the game's own display.
+class SdlRenderer {
+  public:
+    SdlRenderer() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ADD_FAILURE() << "SDL_Init: " << SDL_GetError();
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+        _window = SDL_CreateWindow("Tervask test", 0, 0, 1280, 720, SDL_WINDOW_HIDDEN);
+        if (!_window) ADD_FAILURE() << "SDL_CreateWindow: " << SDL_GetError();
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
+        if (!_renderer) ADD_FAILURE() << "SDL_CreateRenderer: " << SDL_GetError();
+        SDL_SetRenderDrawColor(_renderer, 255, 255, 255, 255);
+    }
+    ~SdlRenderer() {
+        SDL_DestroyRenderer(_renderer);
+        SDL_DestroyWindow(_window);
+        IMG_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    SDL_Renderer* get() const { return _renderer; }
+    SDL_Window* window() const { return _window; }
+
+  private:
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+};
+
+// What fn writes to standard output (std::cout is flushed before the capture ends).
+inline std::string captureStdout(const std::function<void()>& fn) {
+    testing::internal::CaptureStdout();
+    fn();
+    std::cout.flush();
+    return testing::internal::GetCapturedStdout();
+}
+
+// The repository root: where the game's pictures are.
+inline std::filesystem::path sourceDir() {
+    const char* dir = std::getenv("TERVASK_SOURCE_DIR");
+    return dir ? std::filesystem::path(dir) : std::filesystem::current_path();
+}
+
+// Moves the working directory into a fresh temporary folder holding a copy of images/ without the
+// listed files (paths relative to the repository root, such as "images/Robot/robot_crouch.png"), and
+// back again when it goes.
+class TempWorkDir {
+  public:
+    explicit TempWorkDir(const std::vector<std::string>& without = {})
+        : _previous(std::filesystem::current_path()) {
+        namespace fs = std::filesystem;
+        std::string templ = (fs::temp_directory_path() / "tervask-test-XXXXXX").string();
+        _dir = mkdtemp(templ.data());
+        fs::copy(sourceDir() / "images", _dir / "images", fs::copy_options::recursive);
+        for (const std::string& file : without) fs::remove(_dir / file);
+        fs::current_path(_dir);
+    }
+    ~TempWorkDir() {
+        std::filesystem::current_path(_previous);
+        std::filesystem::remove_all(_dir);
+    }
+    TempWorkDir(const TempWorkDir&) = delete;
+    TempWorkDir& operator=(const TempWorkDir&) = delete;
+
+    const std::filesystem::path& path() const { return _dir; }
+
+  private:
+    std::filesystem::path _previous;
+    std::filesystem::path _dir;
+};
+
+}  // namespace testsupport
+
+#endif
