@@ -1,0 +1,560 @@
+// The level: obstacles, worlds, the level builder, and what the sky level looks like once drawn.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Drawable.h"
+#include "GameEnv/Obstacle.h"
+#include "GameEnv/World.h"
+#include "GameEnv/WorldBuilder.h"
+#include "Toolbox.h"
+#include "gui/sprite.h"
+#include "support/sdl_test.h"
+
+namespace {
+
+using Pos = std::pair<int, int>;
+
+const int kWidth = 1280;
+const int kHeight = 720;
+
+void expectRect(const SDL_Rect* actual, const SDL_Rect& expected) {
+    ASSERT_NE(actual, nullptr);
+    EXPECT_TRUE(SDL_RectEquals(actual, &expected)) << *actual << " instead of " << expected;
+}
+
+// Draws as the game's display does: the whole texture stretched onto the sprite's rectangle.
+void draw(SDL_Renderer* renderer, Drawable* d) {
+    const Sprite& s = d->sprite();
+    SDL_RenderCopy(renderer, s.getTexture(), nullptr, s.getRect());
+}
+
+struct Rgb {
+    int r, g, b;
+};
+std::ostream& operator<<(std::ostream& os, const Rgb& c) {
+    return os << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
+
+// The whole frame drawn so far, read back once.
+class Frame {
+  public:
+    explicit Frame(SDL_Renderer* renderer) : _pixels(kWidth * kHeight * 4) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        EXPECT_EQ(w, kWidth);
+        EXPECT_EQ(h, kHeight);
+        EXPECT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, _pixels.data(), kWidth * 4),
+                  0)
+            << SDL_GetError();
+    }
+    Rgb at(int x, int y) const {
+        const Uint8* p = &_pixels[(y * kWidth + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+    // For a look at the frame by eye.
+    void save(const char* file) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(_pixels.data(), kWidth, kHeight, 32, kWidth * 4,
+                                                            SDL_PIXELFORMAT_RGBA32);
+        if (s) SDL_SaveBMP(s, file);
+        SDL_FreeSurface(s);
+    }
+
+  private:
+    std::vector<Uint8> _pixels;
+};
+
+class LevelTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_NE(_sdl.get(), nullptr);
+        _red = makeTexture(255, 0, 0);
+        _green = makeTexture(0, 255, 0);
+        ASSERT_NE(_red, nullptr);
+        ASSERT_NE(_green, nullptr);
+    }
+    void TearDown() override {
+        SDL_DestroyTexture(_red);
+        SDL_DestroyTexture(_green);
+    }
+    SDL_Texture* makeTexture(Uint8 r, Uint8 g, Uint8 b) {
+        SDL_Texture* t =
+            SDL_CreateTexture(_sdl.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        const Uint8 pixel[4] = {r, g, b, 255};
+        if (t) SDL_UpdateTexture(t, nullptr, pixel, 4);
+        return t;
+    }
+    // An obstacle whose picture and box are separate rectangles; the caller owns it.
+    static Obstacle* newObstacle(const SDL_Rect& box, SDL_Texture* texture,
+                                 const SDL_Rect& picture = {500, 500, 8, 8}) {
+        Sprite s(createRect(picture.x, picture.y, picture.w, picture.h), texture);
+        return new Obstacle(s, createRect(box.x, box.y, box.w, box.h));
+    }
+
+    testsupport::SdlRenderer _sdl;
+    SDL_Texture* _red = nullptr;
+    SDL_Texture* _green = nullptr;
+};
+
+// ---- Obstacle ----
+
+TEST_F(LevelTest, ObstacleCenterIsTheMiddleOfItsBoxHalvedTowardZero) {
+    const struct {
+        SDL_Rect box;
+        Pos center;
+    } cases[] = {
+        {{10, 20, 30, 40}, {25, 40}},
+        {{300, 350, 100, 101}, {350, 400}},  // the odd half pixel is dropped
+        {{-31, -11, 41, 731}, {-11, 354}},   // x + w / 2, not (2x + w) / 2, off the window's corner
+        {{5, 5, -3, -5}, {4, 3}},            // a negative half rounds toward zero, not down
+    };
+    for (const auto& c : cases) {
+        // The picture lies elsewhere: only the box counts.
+        Obstacle* o = newObstacle(c.box, _red);
+        EXPECT_EQ(o->center(), c.center) << c.box;
+        delete o;
+    }
+}
+
+TEST_F(LevelTest, ObstacleTouchesOnlyThroughItsBoxAndNeverAttacks) {
+    Obstacle* o = newObstacle({10, 20, 30, 40}, _red, {500, 500, 50, 50});
+    const struct {
+        const char* what;
+        SDL_Rect other;
+        bool touches;
+    } cases[] = {
+        {"its own box", {10, 20, 30, 40}, true},          {"its last pixel", {39, 59, 1, 1}, true},
+        {"the right edge only", {40, 20, 30, 40}, false}, {"the bottom edge only", {10, 60, 30, 40}, false},
+        {"zero width inside", {20, 30, 0, 10}, false},    {"zero height inside", {20, 30, 10, 0}, false},
+        {"its picture", {500, 500, 50, 50}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(o->collideP(&c.other), c.touches) << c.what;
+        EXPECT_FALSE(o->collideA(&c.other)) << c.what;
+    }
+    EXPECT_FALSE(o->collideP(nullptr));
+    EXPECT_FALSE(o->collideA(nullptr));
+    delete o;
+}
+
+TEST_F(LevelTest, ObstacleCopiesItsSpriteAndAdoptsTheVeryBoxGiven) {
+    Sprite s(createRect(10, 20, 30, 40), _red);
+    SDL_Rect* box = createRect(10, 20, 30, 40);
+    {
+        Obstacle o(s, box);
+        EXPECT_EQ(o.box(), box);
+        EXPECT_TRUE(o.sprite() == s);
+        EXPECT_NE(o.sprite().getRect(), s.getRect());
+        EXPECT_NE(o.sprite().getRect(), box);
+        const Obstacle& constant = o;
+        EXPECT_EQ(&constant.sprite(), &o.sprite());
+    }
+    // The obstacle freed the box and its own picture rectangle, not the caller's (ASan would tell).
+    expectRect(s.getRect(), {10, 20, 30, 40});
+}
+
+TEST_F(LevelTest, ObstacleCopiesOwnFreshRectanglesAndOutliveTheirSource) {
+    Obstacle* source = newObstacle({300, 350, 100, 101}, _red, {300, 350, 100, 101});
+    Obstacle constructed(*source);
+    // Assigned over a complete obstacle: its former box and picture must be released (LSan watches).
+    Obstacle* assigned = newObstacle({1, 2, 3, 4}, _green, {5, 6, 7, 8});
+    *assigned = *source;
+
+    for (Obstacle* copy : {&constructed, assigned}) {
+        EXPECT_NE(copy->box(), source->box());
+        EXPECT_NE(copy->sprite().getRect(), source->sprite().getRect());
+        EXPECT_NE(static_cast<const SDL_Rect*>(copy->sprite().getRect()), copy->box());
+        EXPECT_TRUE(copy->sprite() == source->sprite());
+        expectRect(copy->box(), {300, 350, 100, 101});
+        EXPECT_EQ(copy->center(), Pos(350, 400));
+    }
+    delete source;
+    for (Obstacle* copy : {&constructed, assigned}) {
+        expectRect(copy->box(), {300, 350, 100, 101});
+        expectRect(copy->sprite().getRect(), {300, 350, 100, 101});
+        EXPECT_EQ(copy->sprite().getTexture(), _red);
+        EXPECT_TRUE(copy->collideP(copy->box()));
+    }
+    delete assigned;
+}
+
+TEST_F(LevelTest, ObstacleSelfAssignmentKeepsIt) {
+    Obstacle* o = newObstacle({10, 20, 30, 40}, _red, {1, 2, 3, 4});
+    Obstacle& same = *o;
+    *o = same;
+    expectRect(o->box(), {10, 20, 30, 40});
+    expectRect(o->sprite().getRect(), {1, 2, 3, 4});
+    EXPECT_EQ(o->sprite().getTexture(), _red);
+    EXPECT_EQ(o->center(), Pos(25, 40));
+    delete o;
+}
+
+// ---- World ----
+
+struct ObstacleValues {
+    SDL_Rect box;
+    SDL_Rect picture;
+};
+
+// Obstacles the test owns and frees, as a caller hands them to a world.
+std::vector<Obstacle*> newObstacles(const std::vector<ObstacleValues>& values, SDL_Texture* texture) {
+    std::vector<Obstacle*> list;
+    for (const ObstacleValues& v : values) {
+        Sprite s(createRect(v.picture.x, v.picture.y, v.picture.w, v.picture.h), texture);
+        list.push_back(new Obstacle(s, createRect(v.box.x, v.box.y, v.box.w, v.box.h)));
+    }
+    return list;
+}
+
+void deleteAll(const std::vector<Obstacle*>& list) {
+    for (Obstacle* o : list) delete o;
+}
+
+void expectObstacles(const World& w, const std::vector<ObstacleValues>& values, SDL_Texture* texture) {
+    ASSERT_EQ(w.obstacles().size(), values.size());
+    for (size_t i = 0; i < values.size(); ++i) {
+        SCOPED_TRACE("obstacle " + std::to_string(i));
+        expectRect(w.obstacles()[i]->box(), values[i].box);
+        expectRect(w.obstacles()[i]->sprite().getRect(), values[i].picture);
+        EXPECT_EQ(w.obstacles()[i]->sprite().getTexture(), texture);
+    }
+}
+
+const std::vector<ObstacleValues> kThree = {
+    {{-30, -10, 40, 730}, {-30, -10, 40, 730}},
+    {{440, 0, 400, 100}, {0, 0, 1, 1}},
+    {{50, 520, 200, 60}, {50, 520, 200, 60}},
+};
+
+TEST_F(LevelTest, WorldHoldsItsOwnCopiesInOrderAndOutlivesItsSources) {
+    std::vector<Obstacle*> sources = newObstacles(kThree, _red);
+    Sprite* background = new Sprite(createRect(0, 0, kWidth, kHeight), _green);
+    World world("Sky World", *background, sources);
+
+    EXPECT_EQ(world.name(), "Sky World");
+    EXPECT_TRUE(world.sprite() == *background);
+    EXPECT_NE(world.sprite().getRect(), background->getRect());
+    expectObstacles(world, kThree, _red);
+    for (size_t i = 0; i < sources.size() && i < world.obstacles().size(); ++i) {
+        Obstacle* mine = world.obstacles()[i];
+        EXPECT_NE(mine, sources[i]);
+        EXPECT_NE(mine->box(), sources[i]->box());
+        EXPECT_NE(mine->sprite().getRect(), sources[i]->sprite().getRect());
+        EXPECT_TRUE(mine->sprite() == sources[i]->sprite());
+        EXPECT_EQ(mine->center(), sources[i]->center());
+    }
+
+    // Changing, then destroying, what the world was built from leaves the world as it was.
+    sources[0]->sprite().getRect()->x = 999;
+    background->getRect()->w = 1;
+    deleteAll(sources);
+    delete background;
+    expectObstacles(world, kThree, _red);
+    expectRect(world.sprite().getRect(), {0, 0, kWidth, kHeight});
+    EXPECT_EQ(world.sprite().getTexture(), _green);
+}
+
+TEST_F(LevelTest, WorldWithoutObstaclesStillDrawsItsBackground) {
+    Sprite background(createRect(0, 0, kWidth, kHeight), _red);
+    World world("Empty", background, {});
+    EXPECT_TRUE(world.obstacles().empty());
+    const World& constant = world;
+    EXPECT_EQ(&constant.sprite(), &world.sprite());
+
+    SDL_RenderClear(_sdl.get());
+    draw(_sdl.get(), &world);
+    const Frame frame(_sdl.get());
+    for (const Pos& p : {Pos(0, 0), Pos(640, 360), Pos(kWidth - 1, kHeight - 1)}) {
+        const Rgb c = frame.at(p.first, p.second);
+        EXPECT_TRUE(c.r >= 245 && c.g <= 10 && c.b <= 10) << c << " at " << p.first << ", " << p.second;
+    }
+}
+
+TEST_F(LevelTest, WorldAssignmentReplacesEverythingWithCopies) {
+    const std::vector<ObstacleValues> four = {{{1, 1, 1, 1}, {1, 1, 1, 1}},
+                                              {{2, 2, 2, 2}, {2, 2, 2, 2}},
+                                              {{3, 3, 3, 3}, {3, 3, 3, 3}},
+                                              {{4, 4, 4, 4}, {4, 4, 4, 4}}};
+    std::vector<Obstacle*> targetSources = newObstacles(four, _green);
+    std::vector<Obstacle*> sourceSources = newObstacles(kThree, _red);
+    Sprite targetBack(createRect(1, 2, 3, 4), _green);
+    Sprite sourceBack(createRect(0, 0, kWidth, kHeight), _red);
+    World target("Target", targetBack, targetSources);
+    World* source = new World("Sky World", sourceBack, sourceSources);
+    deleteAll(targetSources);
+    deleteAll(sourceSources);
+
+    // The target's four former obstacles are released (LSan watches), the source's three copied.
+    target = *source;
+    EXPECT_EQ(target.name(), "Sky World");
+    EXPECT_TRUE(target.sprite() == source->sprite());
+    EXPECT_NE(target.sprite().getRect(), source->sprite().getRect());
+    expectObstacles(target, kThree, _red);
+    for (size_t i = 0; i < target.obstacles().size() && i < source->obstacles().size(); ++i) {
+        EXPECT_NE(target.obstacles()[i], source->obstacles()[i]);
+        EXPECT_NE(target.obstacles()[i]->box(), source->obstacles()[i]->box());
+    }
+
+    delete source;
+    World& same = target;
+    target = same;
+    EXPECT_EQ(target.name(), "Sky World");
+    expectObstacles(target, kThree, _red);
+    expectRect(target.sprite().getRect(), {0, 0, kWidth, kHeight});
+    EXPECT_EQ(target.sprite().getTexture(), _red);
+}
+
+// ---- WorldBuilder ----
+
+// The level pictures, in the order the builder loads them.
+const struct {
+    const char* key;
+    const char* file;
+} kPictures[] = {
+    {"red_square", "images/red_square.png"},
+    {"skyBack", "images/skyBackground.jpg"},
+    {"logo", "images/Tervask.png"},
+    {"nuage", "images/nuage.png"},
+};
+
+std::vector<std::string> keysOf(const WorldBuilder& b) {
+    std::vector<std::string> keys;
+    for (const auto& entry : b.textures()) keys.push_back(entry.first);
+    return keys;
+}
+
+const std::vector<std::string> kKeys = {"logo", "nuage", "red_square", "skyBack"};
+
+TEST_F(LevelTest, BuilderLoadsEveryPictureSilentlyUnderItsKey) {
+    std::optional<WorldBuilder> builder;
+    EXPECT_EQ(testsupport::captureStdout([&] { builder.emplace(_sdl.get()); }), "");
+    EXPECT_EQ(keysOf(*builder), kKeys);
+    for (const auto& p : kPictures) {
+        SCOPED_TRACE(p.key);
+        SDL_Texture* t = builder->textures().at(p.key);
+        ASSERT_NE(t, nullptr);
+        // The texture has the size of its own file, so no key holds another's picture.
+        SDL_Surface* picture = IMG_Load(p.file);
+        ASSERT_NE(picture, nullptr) << SDL_GetError();
+        int w = 0, h = 0;
+        ASSERT_EQ(SDL_QueryTexture(t, nullptr, nullptr, &w, &h), 0) << SDL_GetError();
+        EXPECT_EQ(w, picture->w);
+        EXPECT_EQ(h, picture->h);
+        SDL_FreeSurface(picture);
+    }
+}
+
+TEST_F(LevelTest, BuilderReportsEachMissingPictureAndBuildsTheLevelsAnyway) {
+    const std::vector<std::vector<std::string>> missingCases = {
+        {"red_square", "skyBack", "logo", "nuage"}, {"nuage"}, {"skyBack"}, {"red_square", "logo"}};
+    for (const std::vector<std::string>& missing : missingCases) {
+        auto isMissing = [&](const std::string& key) {
+            for (const std::string& m : missing)
+                if (m == key) return true;
+            return false;
+        };
+        std::vector<std::string> files;
+        std::string without;
+        for (const auto& p : kPictures) {
+            if (!isMissing(p.key)) continue;
+            files.push_back(p.file);
+            without += std::string(" ") + p.key;
+        }
+        SCOPED_TRACE("without" + without);
+        const testsupport::TempWorkDir dir(files);
+
+        std::optional<WorldBuilder> builder;
+        const std::string out = testsupport::captureStdout([&] { builder.emplace(_sdl.get()); });
+
+        // One line per missing picture, in loading order, ending with SDL's own reason.
+        std::string expected;
+        for (const auto& p : kPictures) {
+            if (!isMissing(p.key)) continue;
+            EXPECT_EQ(IMG_Load(p.file), nullptr);
+            expected += std::string("WorldBuilder : Surface ") + p.key +
+                        " non chargee. Erreur :" + SDL_GetError() + "\n";
+        }
+        EXPECT_EQ(out, expected);
+        EXPECT_EQ(keysOf(*builder), kKeys);
+        for (const auto& p : kPictures)
+            EXPECT_EQ(builder->textures().at(p.key) == nullptr, isMissing(p.key)) << p.key;
+
+        World* sky = builder->sky();
+        ASSERT_EQ(sky->obstacles().size(), 10u);
+        // A cloud without its picture is still solid.
+        EXPECT_TRUE(sky->obstacles()[9]->collideP(sky->obstacles()[9]->box()));
+        EXPECT_EQ(sky->obstacles()[9]->sprite().getTexture() == nullptr, isMissing("nuage"));
+        EXPECT_EQ(sky->sprite().getTexture() == nullptr, isMissing("skyBack"));
+        delete sky;
+        World* other = builder->collisionTest();
+        EXPECT_EQ(other->obstacles().size(), 5u);
+        delete other;
+    }
+}
+
+struct Row {
+    const char* key;
+    SDL_Rect box;
+};
+
+// clang-format off
+const std::vector<Row> kSkyRows = {
+    {"nuage", {  -30,  -10,   40, 730}},
+    {"nuage", { 1280,  -90,   40, 720}},
+    {"nuage", {  -90,  -90, 1280,  40}},
+    {"nuage", {  -50,  700, 1380,  40}},
+    {"logo",  {  440,    0,  400, 100}},
+    {"nuage", {  200,  250,  300,  60}},
+    {"nuage", {  780,  250,  300,  60}},
+    {"nuage", {   50,  520,  200,  60}},
+    {"nuage", {  880,  520,  200,  60}},
+    {"nuage", {  440,  420,  400, 100}},
+};
+const std::vector<Row> kCollisionTestRows = {
+    {"nuage",      {  0, 450, 700,  40}},
+    {"logo",       {540,   0, 200, 100}},
+    {"red_square", {300, 350, 100, 101}},
+    {"red_square", {200, 400, 100, 101}},
+    {"red_square", {350, 250, 100, 101}},
+};
+// clang-format on
+
+// A level as the builder lays it out: every obstacle's picture and box are equal, separate rectangles.
+void expectLevel(const World& w, const WorldBuilder& b, const std::vector<Row>& rows) {
+    EXPECT_EQ(w.name(), "Sky World");
+    expectRect(w.sprite().getRect(), {0, 0, kWidth, kHeight});
+    EXPECT_EQ(w.sprite().getTexture(), b.textures().at("skyBack"));
+    ASSERT_EQ(w.obstacles().size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i + 1));
+        const Obstacle& o = *w.obstacles()[i];
+        expectRect(o.box(), rows[i].box);
+        expectRect(o.sprite().getRect(), rows[i].box);
+        EXPECT_NE(static_cast<const SDL_Rect*>(o.sprite().getRect()), o.box());
+        EXPECT_EQ(o.sprite().getTexture(), b.textures().at(rows[i].key));
+    }
+}
+
+TEST_F(LevelTest, SkyLevelIsTheFixedLayout) {
+    WorldBuilder builder(_sdl.get());
+    World* sky = builder.sky();
+    expectLevel(*sky, builder, kSkyRows);
+    ASSERT_EQ(sky->obstacles().size(), 10u);
+    EXPECT_EQ(sky->obstacles()[7]->center(), Pos(150, 550));
+    EXPECT_EQ(sky->obstacles()[9]->center(), Pos(640, 470));
+    delete sky;
+}
+
+TEST_F(LevelTest, CollisionTestLevelIsTheSmallLayout) {
+    WorldBuilder builder(_sdl.get());
+    World* level = builder.collisionTest();
+    expectLevel(*level, builder, kCollisionTestRows);
+    ASSERT_EQ(level->obstacles().size(), 5u);
+    EXPECT_EQ(level->obstacles()[2]->center(), Pos(350, 400));
+    delete level;
+}
+
+TEST_F(LevelTest, EachSkyLevelIsIndependent) {
+    WorldBuilder builder(_sdl.get());
+    World* first = builder.sky();
+    World* second = builder.sky();
+    ASSERT_NE(first, second);
+    ASSERT_EQ(first->obstacles().size(), second->obstacles().size());
+    EXPECT_NE(first->sprite().getRect(), second->sprite().getRect());
+    for (size_t i = 0; i < first->obstacles().size(); ++i) {
+        EXPECT_NE(first->obstacles()[i], second->obstacles()[i]);
+        EXPECT_NE(first->obstacles()[i]->box(), second->obstacles()[i]->box());
+        EXPECT_TRUE(first->obstacles()[i]->sprite() == second->obstacles()[i]->sprite());
+    }
+    delete first;
+    expectLevel(*second, builder, kSkyRows);
+    delete second;
+}
+
+TEST_F(LevelTest, CreatedObstacleWithoutWidthOrHeightNeverCollides) {
+    const WorldBuilder builder(_sdl.get());
+    const SDL_Rect everything{-1000, -1000, 5000, 5000};
+    const struct {
+        int w, h;
+        bool solid;
+    } cases[] = {{300, 60, true}, {0, 60, false}, {300, 0, false}, {0, 0, false}};
+    for (const auto& c : cases) {
+        Obstacle* o = builder.createObstacle(_red, {200, 250}, c.w, c.h);
+        const SDL_Rect asGiven{200, 250, c.w, c.h};
+        expectRect(o->box(), asGiven);
+        expectRect(o->sprite().getRect(), asGiven);
+        EXPECT_EQ(o->sprite().getTexture(), _red);
+        EXPECT_EQ(o->collideP(&everything), c.solid) << c.w << " x " << c.h;
+        EXPECT_EQ(o->collideP(&asGiven), c.solid) << c.w << " x " << c.h;
+        delete o;
+    }
+}
+
+// ---- The sky level on screen ----
+
+bool isSky(const Rgb& c) { return c.b - c.r >= 45 && c.b >= 180; }
+// White or the pale blue-grey of a cloud's shaded underside.
+bool isCloud(const Rgb& c) { return c.r >= 195 && c.g >= 205 && c.b >= 220 && c.b - c.r <= 40; }
+
+TEST_F(LevelTest, SkyLevelShowsItsCloudsWhereTheirBoxesAre) {
+    WorldBuilder builder(_sdl.get());
+    for (const auto& p : kPictures) ASSERT_NE(builder.textures().at(p.key), nullptr) << p.file;
+    World* sky = builder.sky();
+    // One frame as the game draws it: cleared to white, the background, then every obstacle in order.
+    SDL_RenderClear(_sdl.get());
+    draw(_sdl.get(), sky);
+    for (Obstacle* o : sky->obstacles()) draw(_sdl.get(), o);
+    Frame frame(_sdl.get());
+    if (const char* file = std::getenv("TERVASK_LEVEL_FRAME")) frame.save(file);
+
+    auto expectLook = [&](int x, int y, bool (*look)(const Rgb&), const char* what) {
+        const Rgb c = frame.at(x, y);
+        EXPECT_TRUE(look(c)) << what << " at " << x << ", " << y << ": " << c;
+    };
+    // The five floating clouds: white across their middle, sky just outside them.
+    for (size_t i = 5; i < 10; ++i) {
+        const SDL_Rect& b = kSkyRows[i].box;
+        const int midY = b.y + b.h / 2;
+        for (int x : {b.x + b.w / 4, b.x + b.w / 2, b.x + 3 * b.w / 4}) expectLook(x, midY, isCloud, "cloud");
+        expectLook(b.x + b.w / 2, b.y - 30, isSky, "sky above a cloud");
+        expectLook(b.x + b.w / 2, b.y + b.h + 20, isSky, "sky below a cloud");
+        expectLook(b.x - 20, midY, isSky, "sky left of a cloud");
+        expectLook(b.x + b.w + 20, midY, isSky, "sky right of a cloud");
+    }
+    // Between the clouds and along the top and right edges: the ceiling and the right wall are out of
+    // sight.
+    for (const Pos& p : {Pos(640, 280), Pos(640, 200), Pos(100, 5), Pos(1200, 5), Pos(kWidth - 1, 360),
+                         Pos(kWidth - 1, 650)})
+        expectLook(p.first, p.second, isSky, "open sky");
+    // The left wall shows as a thin cloud strip along the left edge.
+    for (int y : {100, 360, 600}) expectLook(3, y, isCloud, "left wall");
+    expectLook(25, 360, isSky, "sky right of the left wall");
+
+    // The floor fills the bottom 20 rows, from its outlined, scalloped top edge down.
+    for (int x = 20; x < kWidth - 20; x += 97) {
+        for (int y = 706; y < kHeight; y += 3) expectLook(x, y, isCloud, "floor");
+        expectLook(x, 690, isSky, "sky above the floor");
+    }
+
+    // The logo: warm letters in the middle of its box, its transparent surroundings show the sky.
+    const Rgb letters = frame.at(640, 50);
+    EXPECT_GT(letters.r, letters.b + 60) << "logo letters at 640, 50: " << letters;
+    int notSky = 0;
+    for (int x = 450; x < 840; x += 40)
+        for (int y = 10; y < 100; y += 20) notSky += isSky(frame.at(x, y)) ? 0 : 1;
+    EXPECT_GE(notSky, 15) << "of 50 points in the logo's box";
+    for (const Pos& p : {Pos(442, 2), Pos(837, 2), Pos(442, 97), Pos(837, 97)})
+        expectLook(p.first, p.second, isSky, "sky around the logo");
+    delete sky;
+}
+
+}  // namespace
