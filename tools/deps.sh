@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Tervask needs and are not there yet.
-#   tools/deps.sh play   what building and playing the game needs
-#   tools/deps.sh test   that, plus what the tests and benchmarks need
+#   tools/deps.sh play      what building and playing the game needs
+#   tools/deps.sh test      that, plus what the tests and benchmarks need
+#   tools/deps.sh package   what building the game and its .deb needs
 set -euo pipefail
 
 play=(cmake make g++ pkg-config libsdl2-dev libsdl2-image-dev libgl1-mesa-dri libegl1 libegl-mesa0)
 test=(googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool libx11-dev x11-utils imagemagick
       clang-format valgrind desktop-file-utils appstream dpkg-dev file)
+package=(dpkg-dev file)
 
 case "${1:-play}" in
     play) wanted=("${play[@]}") ;;
     test) wanted=("${play[@]}" "${test[@]}") ;;
-    *) echo "usage: $0 [play|test]" >&2; exit 2 ;;
+    package) wanted=("${play[@]}" "${package[@]}") ;;
+    *) echo "usage: $0 [play|test|package]" >&2; exit 2 ;;
 esac
 
 missing=()

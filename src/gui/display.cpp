@@ -25,6 +25,11 @@ Display::Display() {
         std::cout << "La fenetre n'a pas pu etre cree. Erreur SDL : " << SDL_GetError() << std::endl;
         return;
     }
+    // The same picture as the desktop icon. Optional: without it the window keeps the system's icon.
+    if (SDL_Surface* icon = IMG_Load("images/tervask-icon-48.png")) {
+        SDL_SetWindowIcon(_window, icon);
+        SDL_FreeSurface(icon);
+    }
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
     if (!_renderer) {
         std::cout << "Le renderer n'a pas pu etre cree. Erreur SDL : " << SDL_GetError() << std::endl;
