@@ -1,0 +1,186 @@
+#!/usr/bin/env bash
+# A short game of the real program on a virtual X server, played with real key events: the start-up
+# report; once the robots have landed, holding Player 1's right key ("d") walks its robot to the right,
+# as screenshots taken before and after show, while Player 2's robot stays put; holding a key that
+# nothing is bound to ("w") prints the warning; Escape ends the game with status 0.
+#   bash play.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS
+# Set PLAY_SHOTS to a directory to keep the screenshots there.
+set -euo pipefail
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+if [ "${1:-}" != --inside ]; then
+    [ $# -eq 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS"
+    [ -x "$1" ] || fail "no game executable at $1"
+    for tool in xvfb-run xdotool xwininfo import convert; do
+        command -v "$tool" >/dev/null || fail "$tool is missing (tools/deps.sh test installs it)"
+    done
+    exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" --inside "$1" "$2"
+fi
+
+game=$2
+work=$(mktemp -d)
+pid=
+held=
+cleanup() {
+    [ -z "$held" ] || xdotool keyup "$held" 2>/dev/null || true
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+        kill "$pid" 2>/dev/null || true
+        sleep 0.5
+        kill -KILL "$pid" 2>/dev/null || true
+    fi
+    if [ -n "${PLAY_SHOTS:-}" ]; then
+        mkdir -p "$PLAY_SHOTS"
+        cp "$work"/*.png "$PLAY_SHOTS"/ 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+show_output() {
+    echo "--- game's standard output:" >&2
+    cat "$work/out" >&2 || true
+    echo "--- game's standard error:" >&2
+    cat "$work/err" >&2 || true
+}
+failo() {
+    show_output
+    fail "$@"
+}
+
+# Holds a key down for the given number of seconds: long enough to span many frames, since a key
+# pressed and released within one frame is never seen by the game.
+hold() {
+    held=$1
+    xdotool keydown "$1"
+    sleep "$2"
+    xdotool keyup "$1"
+    held=
+}
+
+# The bounding box "X Y W H" of the dark pixels (every channel below 40 %) inside the area W x H + X + Y
+# of a screenshot, in window coordinates. Only the robots have dark pixels: their outlines. The sky,
+# the clouds and the wall are light, and the logo (which has a dark outline too) is kept out of the
+# areas looked at.
+dark_box() {
+    local shot=$1 area=$2 ox oy box
+    ox=$(cut -d+ -f2 <<<"$area")
+    oy=$(cut -d+ -f3 <<<"$area")
+    box=$(convert "$shot" -crop "$area" +repage -separate -evaluate-sequence max -threshold 40% -negate \
+        -format '%@' info:)
+    # "%@" gives W x H + X + Y; an area without any dark pixel trims to nothing.
+    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 1
+    [ "${BASH_REMATCH[1]}" -gt 1 ] && [ "${BASH_REMATCH[2]}" -gt 1 ] || return 1
+    echo "$((BASH_REMATCH[3] + ox)) $((BASH_REMATCH[4] + oy)) ${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"
+}
+
+# Below the logo (which ends at y 100), right of the 10 px of left wall that show.
+left_half=630x620+10+100
+right_half=630x620+640+100
+
+# In a sanitizer build, the GL drivers that SDL unloads at exit leave allocations that no suppression
+# can name; the game's own leaks are checked by the test programs that build the whole game.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    env -u SDL_VIDEODRIVER -u SDL_RENDER_SCALE_QUALITY "$game" >"$work/out" 2>"$work/err" &
+pid=$!
+
+window=$(timeout 30 xdotool search --sync --name '^Tervask$' 2>/dev/null | head -n 1) || true
+[ -n "$window" ] || failo "no window titled Tervask appeared within 30 s"
+
+# No window manager places the window: it fills the screen from its top-left corner, so screenshots
+# of the whole screen are in window coordinates.
+geometry=$(xwininfo -id "$window")
+corner="$(awk '/Absolute upper-left X/ { print $NF }' <<<"$geometry") $(awk '/Absolute upper-left Y/ { print $NF }' <<<"$geometry")"
+[ "$corner" = "0 0" ] || failo "window $window is at ($corner), not at the screen's top-left corner"
+
+# The start-up report, in this order, before anything else.
+report=
+for _ in $(seq 100); do
+    report=$(head -n 3 "$work/out")
+    [ "$(wc -l <<<"$report")" -eq 3 ] && break
+    sleep 0.1
+done
+[ "$report" = $'World : Sky World\nPlayer 1 ready !\nPlayer 2 ready !' ] ||
+    failo "the start-up report is not the three lines World : Sky World, Player 1 ready !, Player 2 ready !"
+
+# No window manager runs here, so the window gets the keyboard only when asked to.
+for _ in $(seq 50); do
+    xdotool windowfocus "$window" 2>/dev/null || true
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
+    sleep 0.1
+done
+[ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] || failo "could not give the keyboard to window $window"
+
+# Takes the screenshot NAME.png and sets p1 and p2 to the boxes "X Y W H" of the robots found in the
+# left and the right half.
+take() {
+    import -window root "$work/$1.png"
+    p1=$(dark_box "$work/$1.png" "$left_half") && p2=$(dark_box "$work/$1.png" "$right_half")
+}
+on_cloud() {
+    local x y w h
+    read -r x y w h <<<"$1"
+    [ "$x" -ge 50 ] && [ "$y" -ge 420 ] && [ $((x + w)) -le 100 ] && [ $((y + h)) -le 520 ]
+}
+
+# The fall from the starts takes some twenty frames; Player 1 then stands on the lower left cloud, its
+# 50 x 100 box at (50, 420), and Player 2 on the floor. A slow machine may take longer to get there.
+p1='' p2=''
+for _ in $(seq 20); do
+    sleep 0.5
+    take before && on_cloud "$p1" && break
+done
+{ [ -n "$p1" ] && [ -n "$p2" ]; } || failo "no robot found in each half of the window before the walk"
+on_cloud "$p1" || failo "Player 1's robot ($p1) is not on the lower left cloud, within its box (50, 420, 50, 100)"
+echo "robots' boxes (x y w h) before the walk: Player 1 $p1, Player 2 $p2"
+before1=$p1 before2=$p2
+
+hold d 1
+# Let the last walk end and a robot walked off the cloud land: two screenshots in a row that agree.
+last=
+for _ in $(seq 20); do
+    sleep 0.5
+    take after || failo "no robot found in each half of the window after the walk"
+    [ "$last" = "$p1" ] && break
+    last=$p1
+done
+echo "robots' boxes (x y w h) after the walk: Player 1 $p1, Player 2 $p2"
+read -r x1 y1 w1 h1 <<<"$before1"
+read -r ax1 ay1 aw1 ah1 <<<"$p1"
+moved=$((ax1 - x1))
+[ "$moved" -ge 40 ] || failo "Player 1's robot moved $moved px to the right while d was held, not at least one 40 px walk"
+# Walking on, past the cloud's edge, the robot is stopped by the large middle cloud's left side (x 440),
+# and once the key is up it stands either still on its cloud or, 180 px lower, on the floor.
+[ $((ax1 + aw1)) -le 440 ] || failo "Player 1's robot went into the middle cloud, to x $ax1"
+[ "$ay1" -eq "$y1" ] || [ "$ay1" -eq $((y1 + 180)) ] ||
+    failo "Player 1's robot is at y $ay1 after the walk: neither on its cloud nor on the floor"
+{ [ "$aw1" -eq "$w1" ] && [ "$ah1" -eq "$h1" ]; } || failo "Player 1's robot looks different after the walk"
+[ "$p2" = "$before2" ] || failo "Player 2's robot moved while only Player 1's key was held"
+
+grep -Fxq "Game Warning : Invalid Input" "$work/out" && failo "a warning was printed before any unbound key was pressed"
+hold w 0.5
+sleep 0.2
+warnings=$(grep -Fxc "Game Warning : Invalid Input" "$work/out" || true)
+echo "holding w for 0.5 s printed the warning $warnings times"
+[ "$warnings" -ge 1 ] || failo "holding w printed no \"Game Warning : Invalid Input\""
+# Nothing but the report and the warnings: no hit, no clash, no picture that failed to load.
+others=$(tail -n +4 "$work/out" | grep -Fxv "Game Warning : Invalid Input" || true)
+[ -z "$others" ] || failo "unexpected output: $others"
+
+held=Escape
+xdotool keydown Escape
+for _ in $(seq 200); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+done
+xdotool keyup Escape 2>/dev/null || true
+held=
+kill -0 "$pid" 2>/dev/null && failo "the game was still running 10 s after Escape was pressed"
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 0 ] || failo "exit status $status after Escape, not 0"
+echo "PASS"
