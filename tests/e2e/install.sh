@@ -6,35 +6,22 @@
 # system and the build tree is left as it was.
 #   bash install.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS
 set -euo pipefail
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+# shellcheck source=lib/session.sh
+source "$(dirname "$0")/lib/session.sh"
 
 if [ "${1:-}" != --inside ]; then
     [ $# -eq 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS"
     [ -x "$1" ] || fail "no game executable at $1"
-    command -v xvfb-run >/dev/null || fail "xvfb-run is missing (tools/deps.sh test installs it)"
-    exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" --inside "$1" "$2"
+    under_xvfb "$0" "$@"
 fi
 
 build=$(dirname "$(readlink -f "$2")")
-work=$(mktemp -d)
 manifest=$build/install_manifest.txt
 [ -e "$manifest" ] && cp -p "$manifest" "$work/manifest.saved"
-pid=
-cleanup() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-        kill "$pid" 2>/dev/null || true
-        sleep 0.5
-        kill -KILL "$pid" 2>/dev/null || true
-    fi
-    # cmake --install writes its manifest into the build tree: put back what was there.
+# cmake --install writes its manifest into the build tree: put back what was there.
+on_exit() {
     if [ -e "$work/manifest.saved" ]; then cp -p "$work/manifest.saved" "$manifest"; else rm -f "$manifest"; fi
-    rm -rf "$work"
 }
-trap cleanup EXIT
 
 prefix=$work/stage/usr
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
@@ -44,52 +31,29 @@ launcher=$prefix/games/tervask
 mkdir -p "$work/bin"
 ln -s "$launcher" "$work/bin/tervask"
 
-report=$'World : Sky World\nPlayer 1 ready !\nPlayer 2 ready !'
-
 # Starts the game with the command given, in the folder given, and checks one whole session.
 play_once() {
-    local name=$1 dir=$2
+    local name=$1
+    game_dir=$2
     shift 2
-    mkdir -p "$dir"
-    (cd "$dir" && exec env -u SDL_VIDEODRIVER HOME="$dir" PATH="$prefix/games:$PATH" timeout 60 "$@" \
-        >"$work/$name.out" 2>"$work/$name.err") &
-    pid=$!
-    show_output() {
-        echo "--- $name: game's standard output:" >&2
-        cat "$work/$name.out" >&2 || true
-        echo "--- $name: game's standard error:" >&2
-        cat "$work/$name.err" >&2 || true
-    }
-
-    local window=
-    for _ in $(seq 300); do
-        window=$(xdotool search --name '^Tervask$' 2>/dev/null | head -n 1) || true
-        [ -n "$window" ] && break
-        kill -0 "$pid" 2>/dev/null || { show_output; fail "$name: the game ended without opening its window"; }
+    mkdir -p "$game_dir"
+    game_out=$work/$name.out
+    game_err=$work/$name.err
+    start_game env HOME="$game_dir" PATH="$prefix/games:$PATH" timeout 60 "$@"
+    wait_window
+    # The icon is set with the window, but reaches the X server only once the game flushes its
+    # requests, in its first frames at the latest.
+    wait_report
+    local icon=
+    for _ in $(seq 50); do
+        icon=$(xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -F 'Icon (48 x 48)') && break
         sleep 0.1
     done
-    [ -n "$window" ] || { show_output; fail "$name: no window titled Tervask appeared within 30 s"; }
-    # The report comes once the game is built, after the display has set the window's icon.
-    for _ in $(seq 300); do
-        grep -Fxq "Player 2 ready !" "$work/$name.out" && break
-        kill -0 "$pid" 2>/dev/null || { show_output; fail "$name: the game ended before its report"; }
-        sleep 0.1
-    done
-    xprop -id "$window" _NET_WM_ICON | grep -Fq 'Icon (48 x 48)' ||
-        fail "$name: the window does not carry the 48 x 48 game icon"
+    [ -n "$icon" ] || fail "$name: the window does not carry the 48 x 48 game icon"
 
-    # No window manager runs: give the window the keyboard focus before typing.
-    xdotool windowfocus --sync "$window"
-    # Held across a few frames, as a real key press is.
-    xdotool keydown Escape
-    sleep 0.2
-    xdotool keyup Escape
-    local status=0
-    wait "$pid" || status=$?
-    pid=
-    [ "$status" -eq 0 ] || { show_output; fail "$name: exit status $status after Escape, not 0"; }
-    [ "$(cat "$work/$name.out")" = "$report" ] ||
-        { show_output; fail "$name: the standard output is not exactly the three report lines"; }
+    focus_window
+    end_with_escape
+    [ "$(cat "$game_out")" = "$REPORT" ] || failo "$name: the standard output is not exactly the three report lines"
 
     # The next session must not find this one's window.
     for _ in $(seq 100); do

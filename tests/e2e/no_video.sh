@@ -4,16 +4,12 @@
 #   bash no_video.sh PATH_TO_TERVASK [DIR_WITH_TEST_TOOLS]
 set -euo pipefail
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+# shellcheck source=lib/session.sh
+source "$(dirname "$0")/lib/session.sh"
 
 [ $# -ge 1 ] || fail "usage: $0 PATH_TO_TERVASK [DIR_WITH_TEST_TOOLS]"
 game=$1
 [ -x "$game" ] || fail "no game executable at $game"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 # Runs the game on the given SDL video driver with no display at all, and checks that it ends by itself
 # with status 1, its first line starting with the expected message, the game's report after it.
@@ -32,7 +28,7 @@ check() {
     report=$(tail -n +2 "$work/out" | grep -Fx -e "World : Sky World" -e "Player 1 ready !" -e "Player 2 ready !") ||
         true
     if [ "$status" -ne 1 ] || [ "${first#"$expected"}" = "$first" ] ||
-        [ "$report" != $'World : Sky World\nPlayer 1 ready !\nPlayer 2 ready !' ]; then
+        [ "$report" != "$REPORT" ]; then
         echo "--- standard output:" >&2
         cat "$work/out" >&2
         echo "--- standard error:" >&2

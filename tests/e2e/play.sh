@@ -6,59 +6,23 @@
 #   bash play.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS
 # Set PLAY_SHOTS to a directory to keep the screenshots there.
 set -euo pipefail
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+# shellcheck source=lib/session.sh
+source "$(dirname "$0")/lib/session.sh"
 
 if [ "${1:-}" != --inside ]; then
     [ $# -eq 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS"
     [ -x "$1" ] || fail "no game executable at $1"
-    for tool in xvfb-run xdotool xwininfo import convert; do
+    for tool in xdotool xwininfo import convert; do
         command -v "$tool" >/dev/null || fail "$tool is missing (tools/deps.sh test installs it)"
     done
-    exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" --inside "$1" "$2"
+    under_xvfb "$0" "$@"
 fi
-
 game=$2
-work=$(mktemp -d)
-pid=
-held=
-cleanup() {
-    [ -z "$held" ] || xdotool keyup "$held" 2>/dev/null || true
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-        kill "$pid" 2>/dev/null || true
-        sleep 0.5
-        kill -KILL "$pid" 2>/dev/null || true
-    fi
+on_exit() {
     if [ -n "${PLAY_SHOTS:-}" ]; then
         mkdir -p "$PLAY_SHOTS"
         cp "$work"/*.png "$PLAY_SHOTS"/ 2>/dev/null || true
     fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-show_output() {
-    echo "--- game's standard output:" >&2
-    cat "$work/out" >&2 || true
-    echo "--- game's standard error:" >&2
-    cat "$work/err" >&2 || true
-}
-failo() {
-    show_output
-    fail "$@"
-}
-
-# Holds a key down for the given number of seconds: long enough to span many frames, since a key
-# pressed and released within one frame is never seen by the game.
-hold() {
-    held=$1
-    xdotool keydown "$1"
-    sleep "$2"
-    xdotool keyup "$1"
-    held=
 }
 
 # The bounding box "X Y W H" of the dark pixels (every channel below 40 %) inside the area W x H + X + Y
@@ -81,14 +45,8 @@ dark_box() {
 left_half=630x620+10+100
 right_half=630x620+640+100
 
-# In a sanitizer build, the GL drivers that SDL unloads at exit leave allocations that no suppression
-# can name; the game's own leaks are checked by the test programs that build the whole game.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-    env -u SDL_VIDEODRIVER -u SDL_RENDER_SCALE_QUALITY "$game" >"$work/out" 2>"$work/err" &
-pid=$!
-
-window=$(timeout 30 xdotool search --sync --name '^Tervask$' 2>/dev/null | head -n 1) || true
-[ -n "$window" ] || failo "no window titled Tervask appeared within 30 s"
+start_game "$game"
+wait_window
 
 # No window manager places the window: it fills the screen from its top-left corner, so screenshots
 # of the whole screen are in window coordinates.
@@ -97,22 +55,9 @@ corner="$(awk '/Absolute upper-left X/ { print $NF }' <<<"$geometry") $(awk '/Ab
 [ "$corner" = "0 0" ] || failo "window $window is at ($corner), not at the screen's top-left corner"
 
 # The start-up report, in this order, before anything else.
-report=
-for _ in $(seq 100); do
-    report=$(head -n 3 "$work/out")
-    [ "$(wc -l <<<"$report")" -eq 3 ] && break
-    sleep 0.1
-done
-[ "$report" = $'World : Sky World\nPlayer 1 ready !\nPlayer 2 ready !' ] ||
-    failo "the start-up report is not the three lines World : Sky World, Player 1 ready !, Player 2 ready !"
-
-# No window manager runs here, so the window gets the keyboard only when asked to.
-for _ in $(seq 50); do
-    xdotool windowfocus "$window" 2>/dev/null || true
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && break
-    sleep 0.1
-done
-[ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] || failo "could not give the keyboard to window $window"
+wait_report
+[ "$(head -n 3 "$game_out")" = "$REPORT" ] || failo "the start-up report is not the three expected lines"
+focus_window
 
 # Takes the screenshot NAME.png and sets p1 and p2 to the boxes "X Y W H" of the robots found in the
 # left and the right half.
@@ -160,27 +105,15 @@ moved=$((ax1 - x1))
 { [ "$aw1" -eq "$w1" ] && [ "$ah1" -eq "$h1" ]; } || failo "Player 1's robot looks different after the walk"
 [ "$p2" = "$before2" ] || failo "Player 2's robot moved while only Player 1's key was held"
 
-grep -Fxq "Game Warning : Invalid Input" "$work/out" && failo "a warning was printed before any unbound key was pressed"
+grep -Fxq "Game Warning : Invalid Input" "$game_out" && failo "a warning was printed before any unbound key was pressed"
 hold w 0.5
 sleep 0.2
-warnings=$(grep -Fxc "Game Warning : Invalid Input" "$work/out" || true)
+warnings=$(grep -Fxc "Game Warning : Invalid Input" "$game_out" || true)
 echo "holding w for 0.5 s printed the warning $warnings times"
 [ "$warnings" -ge 1 ] || failo "holding w printed no \"Game Warning : Invalid Input\""
 # Nothing but the report and the warnings: no hit, no clash, no picture that failed to load.
-others=$(tail -n +4 "$work/out" | grep -Fxv "Game Warning : Invalid Input" || true)
+others=$(tail -n +4 "$game_out" | grep -Fxv "Game Warning : Invalid Input" || true)
 [ -z "$others" ] || failo "unexpected output: $others"
 
-held=Escape
-xdotool keydown Escape
-for _ in $(seq 200); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.05
-done
-xdotool keyup Escape 2>/dev/null || true
-held=
-kill -0 "$pid" 2>/dev/null && failo "the game was still running 10 s after Escape was pressed"
-status=0
-wait "$pid" || status=$?
-pid=
-[ "$status" -eq 0 ] || failo "exit status $status after Escape, not 0"
+end_with_escape
 echo "PASS"

@@ -1,0 +1,130 @@
+# Shared by the end-to-end checks of the real game: a virtual X server, the game started in the
+# background with its output kept, its window found and given the keyboard, its end waited for, and
+# everything cleaned up on every path. Source it, then call `under_xvfb "$0" "$@"` unless the first
+# argument is --inside.
+#
+# A script may define on_exit, which the cleanup calls first (to put back files it changed, say).
+
+# shellcheck shell=bash
+
+REPORT=$'World : Sky World\nPlayer 1 ready !\nPlayer 2 ready !'
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Re-runs the script under xvfb-run, with --inside before its own arguments.
+under_xvfb() {
+    local script=$1
+    shift
+    command -v xvfb-run >/dev/null || fail "xvfb-run is missing (tools/deps.sh test installs it)"
+    exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$script" --inside "$@"
+}
+
+work=$(mktemp -d)
+game_out=$work/out
+game_err=$work/err
+pid=
+held=
+session_cleanup() {
+    if declare -F on_exit >/dev/null; then on_exit || true; fi
+    [ -z "$held" ] || xdotool keyup "$held" 2>/dev/null || true
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+        kill "$pid" 2>/dev/null || true
+        sleep 0.5
+        kill -KILL "$pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap session_cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+show_output() {
+    echo "--- game's standard output:" >&2
+    cat "$game_out" >&2 || true
+    echo "--- game's standard error:" >&2
+    cat "$game_err" >&2 || true
+}
+
+# Fails, showing what the game printed.
+failo() {
+    show_output
+    fail "$@"
+}
+
+# Starts the command in the background, in the folder game_dir (default: here), on the real X server.
+# In a sanitizer build, the GL drivers that SDL unloads at exit leave allocations that no suppression
+# can name; the game's own leaks are checked by the test programs that build the whole game, and the
+# real program's by the memcheck run.
+start_game() {
+    (cd "${game_dir:-.}" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+        exec env -u SDL_VIDEODRIVER -u SDL_RENDER_SCALE_QUALITY "$@" >"$game_out" 2>"$game_err") &
+    pid=$!
+}
+
+# Sets window to the game's window, waiting up to the given seconds (30) but failing at once if the
+# game ends first.
+wait_window() {
+    window=
+    local tenths=$((${1:-30} * 10))
+    for _ in $(seq "$tenths"); do
+        window=$(xdotool search --name '^Tervask$' 2>/dev/null | head -n 1) || true
+        [ -n "$window" ] && return 0
+        kill -0 "$pid" 2>/dev/null || failo "the game ended without opening its window"
+        sleep 0.1
+    done
+    failo "no window titled Tervask appeared within ${1:-30} s"
+}
+
+# Waits for the game's start-up report, printed once the game is built.
+wait_report() {
+    for _ in $(seq 300); do
+        grep -Fxq "Player 2 ready !" "$game_out" && return 0
+        kill -0 "$pid" 2>/dev/null || failo "the game ended before its report"
+        sleep 0.1
+    done
+    failo "no start-up report within 30 s"
+}
+
+# No window manager runs here, so the window gets the keyboard only when asked to.
+focus_window() {
+    for _ in $(seq 50); do
+        xdotool windowfocus "$window" 2>/dev/null || true
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] && return 0
+        sleep 0.1
+    done
+    failo "could not give the keyboard to window $window"
+}
+
+# Holds a key down for the given seconds: long enough to span several frames, since a key pressed
+# and released within one frame is never seen by the game.
+hold() {
+    held=$1
+    xdotool keydown "$1"
+    sleep "$2"
+    xdotool keyup "$1"
+    held=
+}
+
+# Waits up to the given seconds for the game to end, and sets status to its exit status.
+wait_exit() {
+    for _ in $(seq $((${1:-10} * 20))); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$pid" 2>/dev/null && failo "the game was still running ${1:-10} s after it was asked to end"
+    status=0
+    wait "$pid" || status=$?
+    pid=
+}
+
+# Presses Escape until the game ends, then checks that it ended with status 0.
+end_with_escape() {
+    held=Escape
+    xdotool keydown Escape
+    wait_exit "${1:-10}"
+    xdotool keyup Escape 2>/dev/null || true
+    held=
+    [ "$status" -eq 0 ] || failo "exit status $status after Escape, not 0"
+}
