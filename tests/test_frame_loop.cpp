@@ -18,11 +18,6 @@
 #include "gui/sprite.h"
 #include "support/sdl_test.h"
 
-// SDL loads the GL drivers when it starts and unloads them when it quits. Their one-time allocations
-// then look like leaks that no suppression can name, their library being gone, so this program keeps
-// every library it has loaded until it exits.
-extern "C" int dlclose(void*) { return 0; }
-
 namespace {
 
 // The least a Drawable can be: one sprite.

@@ -18,10 +18,6 @@
 #include "GameEnv/Player.h"
 #include "support/sdl_test.h"
 
-// SDL unloads the GL drivers when it quits, and their one-time allocations would then look like leaks
-// of a library that is gone, which no suppression can name: keep every library loaded until exit.
-extern "C" int dlclose(void*) { return 0; }
-
 namespace {
 
 using Pos = std::pair<int, int>;

@@ -43,7 +43,6 @@ play_once() {
     wait_window
     # The icon is set with the window, but reaches the X server only once the game flushes its
     # requests, in its first frames at the latest.
-    wait_report
     local icon=
     for _ in $(seq 50); do
         icon=$(xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -F 'Icon (48 x 48)') && break

@@ -55,7 +55,6 @@ corner="$(awk '/Absolute upper-left X/ { print $NF }' <<<"$geometry") $(awk '/Ab
 [ "$corner" = "0 0" ] || failo "window $window is at ($corner), not at the screen's top-left corner"
 
 # The start-up report, in this order, before anything else.
-wait_report
 [ "$(head -n 3 "$game_out")" = "$REPORT" ] || failo "the start-up report is not the three expected lines"
 focus_window
 

@@ -26,7 +26,6 @@ if [ "$width" != 1280 ] || [ "$height" != 720 ]; then
 fi
 
 # Still running: the game loops until asked to stop.
-wait_report
 kill -0 "$pid" 2>/dev/null || failo "the game ended before it was asked to"
 
 "$tools/xclose" "$window" || fail "could not send the close request to window $window"

@@ -23,7 +23,6 @@ class SdlRenderer {
   public:
     SdlRenderer() {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ADD_FAILURE() << "SDL_Init: " << SDL_GetError();
-        keepGlDriverLoaded();
         IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         _window = SDL_CreateWindow("Tervask test", 0, 0, 1280, 720, SDL_WINDOW_HIDDEN);
@@ -45,13 +44,6 @@ class SdlRenderer {
     SDL_Window* window() const { return _window; }
 
   private:
-    // Loads the GL driver once more and never unloads it: unloaded with the last window, the driver's
-    // own allocations would lose their library's name and LeakSanitizer could not tell them from ours.
-    static void keepGlDriverLoaded() {
-        static const bool loaded = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
-        if (!loaded) ADD_FAILURE() << "GL driver: " << SDL_GetError();
-    }
-
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
 };

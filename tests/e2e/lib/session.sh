@@ -63,28 +63,29 @@ start_game() {
     pid=$!
 }
 
-# Sets window to the game's window, waiting up to the given seconds (30) but failing at once if the
-# game ends first.
-wait_window() {
-    window=
-    local tenths=$((${1:-30} * 10))
-    for _ in $(seq "$tenths"); do
-        window=$(xdotool search --name '^Tervask$' 2>/dev/null | head -n 1) || true
-        [ -n "$window" ] && return 0
-        kill -0 "$pid" 2>/dev/null || failo "the game ended without opening its window"
-        sleep 0.1
-    done
-    failo "no window titled Tervask appeared within ${1:-30} s"
-}
-
-# Waits for the game's start-up report, printed once the game is built.
+# Waits up to the given seconds (30) for the game's start-up report, printed once the game is built.
 wait_report() {
-    for _ in $(seq 300); do
+    for _ in $(seq $((${1:-30} * 10))); do
         grep -Fxq "Player 2 ready !" "$game_out" && return 0
         kill -0 "$pid" 2>/dev/null || failo "the game ended before its report"
         sleep 0.1
     done
-    failo "no start-up report within 30 s"
+    failo "no start-up report within ${1:-30} s"
+}
+
+# Sets window to the game's window. SDL replaces its first window when it makes the renderer, so the
+# search waits (up to the given seconds) for the start-up report, which comes once the display and the
+# game are built.
+wait_window() {
+    wait_report "${1:-30}"
+    window=
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --name '^Tervask$' 2>/dev/null | tail -n 1) || true
+        [ -n "$window" ] && return 0
+        kill -0 "$pid" 2>/dev/null || failo "the game ended without showing its window"
+        sleep 0.1
+    done
+    failo "no window titled Tervask appeared within 10 s of the start-up report"
 }
 
 # No window manager runs here, so the window gets the keyboard only when asked to.

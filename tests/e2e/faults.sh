@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# A missing or damaged picture never stops the game. With each of the nineteen pictures missing in
+# turn, and with a picture cut short, the real game prints exactly the failure line of that picture's
+# key (once for a level picture, once per player for a robot picture, each player loading its own),
+# then its usual three-line report; it keeps running, and Escape still ends it with status 0.
+#   bash faults.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS
+set -euo pipefail
+# shellcheck source=lib/session.sh
+source "$(dirname "$0")/lib/session.sh"
+
+if [ "${1:-}" != --inside ]; then
+    [ $# -eq 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS"
+    [ -x "$1" ] || fail "no game executable at $1"
+    [ -d images ] || fail "run from the repository root: no images/ here"
+    under_xvfb "$0" "$(readlink -f "$1")" "$2"
+fi
+
+game=$2
+images=$PWD/images
+
+# Key, file and who loads it, for every picture the game needs.
+pictures=(
+    "WorldBuilder red_square red_square.png"
+    "WorldBuilder skyBack skyBackground.jpg"
+    "WorldBuilder logo Tervask.png"
+    "WorldBuilder nuage nuage.png"
+    "AnimationBuilder stand Robot/robot_stand.png"
+    "AnimationBuilder right_move Robot/robot_right.png"
+    "AnimationBuilder right_move2 Robot/robot_right2.png"
+    "AnimationBuilder left_move Robot/robot_left.png"
+    "AnimationBuilder left_move2 Robot/robot_left2.png"
+    "AnimationBuilder jump Robot/robot_jump.png"
+    "AnimationBuilder jump_right Robot/robot_jump_right.png"
+    "AnimationBuilder jump_right2 Robot/robot_jump_right2.png"
+    "AnimationBuilder jump_left Robot/robot_jump_left.png"
+    "AnimationBuilder jump_left2 Robot/robot_jump_left2.png"
+    "AnimationBuilder crouch Robot/robot_crouch.png"
+    "AnimationBuilder attack_left Robot/robot_attack_left.png"
+    "AnimationBuilder attack_left2 Robot/robot_attack_left2.png"
+    "AnimationBuilder attack_right Robot/robot_attack_right.png"
+    "AnimationBuilder attack_right2 Robot/robot_attack_right2.png"
+)
+mapfile -t report <<<"$REPORT"
+
+# Plays one session in a folder whose images/ has the given fault, and checks all of it.
+#   session how owner key file      (how: missing | cut)
+session() {
+    local how=$1 owner=$2 key=$3 file=$4
+    local name="$how ${file}"
+    local dir=$work/session
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    cp -r "$images" "$dir/images"
+    if [ "$how" = missing ]; then
+        rm "$dir/images/$file"
+    else
+        head -c 100 "$images/$file" >"$dir/images/$file"
+    fi
+
+    game_dir=$dir
+    game_out=$dir/out
+    game_err=$dir/err
+    start_game "$game"
+    wait_window
+    # It runs on without the picture.
+    sleep 0.3
+    kill -0 "$pid" 2>/dev/null || failo "$name: the game ended on its own"
+    focus_window
+    end_with_escape
+
+    # Exactly: the failure lines, then the report.
+    local copies=1
+    [ "$owner" = AnimationBuilder ] && copies=2
+    local prefix="$owner : Surface $key non chargee. Erreur :"
+    mapfile -t lines <"$dir/out"
+    [ "${#lines[@]}" -eq $((copies + 3)) ] ||
+        { failo "$name: ${#lines[@]} lines, expected $copies failure line(s) and the report"; }
+    local i
+    for ((i = 0; i < copies; i++)); do
+        # SDL's own error text follows the colon; it must be there, whatever its words.
+        [[ "${lines[i]}" == "$prefix"?* ]] ||
+            { failo "$name: line $((i + 1)) is \"${lines[i]}\", expected \"$prefix\" and SDL's error"; }
+    done
+    for ((i = 0; i < 3; i++)); do
+        [ "${lines[copies + i]}" = "${report[i]}" ] ||
+            { failo "$name: line $((copies + i + 1)) is \"${lines[copies + i]}\", not \"${report[i]}\""; }
+    done
+    echo "ok: $name: ${lines[0]#"$owner : "}"
+}
+
+started=$(date +%s)
+for entry in "${pictures[@]}"; do
+    read -r owner key file <<<"$entry"
+    session missing "$owner" "$key" "$file"
+done
+# Cut short: a PNG whose data ends early, and the JPEG with only the start of its header.
+session cut AnimationBuilder stand Robot/robot_stand.png
+session cut WorldBuilder skyBack skyBackground.jpg
+echo "PASS: 21 sessions in $(($(date +%s) - started)) s"

@@ -1,0 +1,240 @@
+// Long random play: a hundred thousand frames of the real game with random presses and releases of
+// every bound key and of a few unbound ones, checking after every frame what must always hold.
+//
+// Most frames run the frame's stages one by one (events, dispatch, then per player: animation step,
+// collision step, hits), which lets the test probe each player's support at the very moment the game
+// decides it; one frame in ten runs the game's own update() and one in a thousand the whole step()
+// with drawing. The seed is fixed so that a failure replays; TERVASK_RANDOM_PLAY_SEED picks another.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "GameEnv/Game.h"
+
+namespace {
+
+const int kFrames = 100000;
+const int kUpdateEvery = 10;  // frames run by the game's own update()
+const int kDrawEvery = 1000;  // frames run by the whole step(), drawing included
+const int kPhase = 2000;      // busy and calm stretches alternate
+
+const std::map<std::string, unsigned int> kDurations = {
+    {"Stand", 1},      {"Right Move", 6}, {"Left Move", 6}, {"Jump", 14},        {"Right Jump", 13},
+    {"Left Jump", 13}, {"Crouch", 2},     {"Fall", 1},      {"Attack Right", 7}, {"Attack Left", 7},
+};
+
+const SDL_Keycode kFallKeys[] = {SDLK_F1, SDLK_F2};
+const SDL_Keycode kUnbound[] = {SDLK_a, SDLK_z, SDLK_UP, SDLK_RETURN};
+// Every bound key, the real F1 and F2 included, then the unbound ones.
+const SDL_Keycode kKeys[] = {SDLK_ESCAPE, SDLK_q,    SDLK_d,     SDLK_s,    SDLK_SPACE,    SDLK_g,
+                             SDLK_F1,     SDLK_LEFT, SDLK_RIGHT, SDLK_DOWN, SDLK_KP_ENTER, SDLK_KP_0,
+                             SDLK_F2,     SDLK_a,    SDLK_z,     SDLK_UP,   SDLK_RETURN};
+
+bool isFallKey(int key) { return key == SDLK_F1 || key == SDLK_F2; }
+bool isUnbound(int key) {
+    return std::find(std::begin(kUnbound), std::end(kUnbound), key) != std::end(kUnbound);
+}
+
+std::set<int> withoutFallKeys(const std::set<int>& keys) {
+    std::set<int> rest;
+    for (int k : keys)
+        if (!isFallKey(k)) rest.insert(k);
+    return rest;
+}
+
+bool pushKey(SDL_Keycode key, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    return SDL_PushEvent(&e) == 1;
+}
+
+// The rule, written here on its own: a body rectangle one pixel lower meets an obstacle's box.
+bool supported(const Player& p, const World& world) {
+    for (const SDL_Rect* body : p.currFrame()->pHitBox()) {
+        SDL_Rect below = *body;
+        below.y += 1;
+        for (const Obstacle* o : world.obstacles())
+            if (SDL_HasIntersection(&below, o->box())) return true;
+    }
+    return false;
+}
+
+bool outOfWindow(const std::pair<int, int>& pos) {
+    return pos.first + 50 <= 0 || pos.first >= 1280 || pos.second >= 720;
+}
+
+struct Range {
+    int minX = INT_MAX, maxX = INT_MIN, minY = INT_MAX, maxY = INT_MIN;
+    void see(const std::pair<int, int>& p) {
+        minX = std::min(minX, p.first);
+        maxX = std::max(maxX, p.first);
+        minY = std::min(minY, p.second);
+        maxY = std::max(maxY, p.second);
+    }
+};
+
+// Sends what the game writes to std::cout into a string for the length of one frame.
+class FrameOutput {
+  public:
+    FrameOutput() : _saved(std::cout.rdbuf(_text.rdbuf())) {}
+    ~FrameOutput() { std::cout.rdbuf(_saved); }
+    FrameOutput(const FrameOutput&) = delete;
+    FrameOutput& operator=(const FrameOutput&) = delete;
+    std::string text() const { return _text.str(); }
+
+  private:
+    std::ostringstream _text;
+    std::streambuf* _saved;
+};
+
+unsigned int seed() {
+    const char* chosen = std::getenv("TERVASK_RANDOM_PLAY_SEED");
+    return chosen && *chosen ? static_cast<unsigned int>(std::strtoul(chosen, nullptr, 10)) : 20240611u;
+}
+
+TEST(RandomPlay, HundredThousandFramesKeepEveryRule) {
+    Game& game = Game::Instance();
+    const World& world = *game.world();
+    const std::vector<Player*> players = game.PList();
+    ASSERT_EQ(players.size(), 2u);
+    const unsigned int theSeed = seed();
+    std::mt19937 random(theSeed);
+    std::uniform_int_distribution<size_t> anyKey(0, std::size(kKeys) - 1);
+    std::uniform_int_distribution<int> eventCount(0, 3);
+    std::uniform_real_distribution<double> chance(0.0, 1.0);
+
+    std::set<int> pressed;  // pressed and not released since, by this script
+    Range seen[2];
+    long outside[2] = {0, 0}, hits = 0, clashes = 0, warnings = 0, falls[2] = {0, 0};
+    bool outsideLastFrame[2] = {false, false};
+    long above[2] = {0, 0}, aboveStretch[2] = {0, 0}, longestAbove[2] = {0, 0};
+
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const double pressChance = (frame / kPhase) % 2 == 0 ? 0.45 : 0.15;
+        for (int n = eventCount(random); n > 0; --n) {
+            const SDL_Keycode key = kKeys[anyKey(random)];
+            const bool down = chance(random) < pressChance;
+            ASSERT_TRUE(pushKey(key, down)) << SDL_GetError();
+            if (down)
+                pressed.insert(key);
+            else
+                pressed.erase(key);
+        }
+
+        const bool whole = frame % kDrawEvery == kDrawEvery - 1;
+        const bool ownUpdate = !whole && frame % kUpdateEvery == kUpdateEvery - 1;
+        bool unsupported[2] = {false, false};
+        std::string out;
+        {
+            const FrameOutput capture;
+            if (whole) {
+                game.step();
+            } else if (ownUpdate) {
+                game.handleEvents();
+                game.update();
+            } else {
+                game.handleEvents();
+                const std::set<int> dispatched = game.currInputs();
+                game.executeInput(dispatched);
+                for (size_t i = 0; i < players.size(); ++i) {
+                    Player* p = players[i];
+                    p->nextAnim();
+                    seen[i].see(p->pos());
+                    if (outOfWindow(p->pos())) ++outside[i];
+                    unsupported[i] = !supported(*p, world);
+                    game.checkCollisions(p);
+                    game.checkHits(p);
+                }
+            }
+            out = capture.text();
+        }
+        SCOPED_TRACE("seed " + std::to_string(theSeed) + ", frame " + std::to_string(frame));
+
+        // Every line the game wrote is one of its own; one warning per unbound key held.
+        std::istringstream lines(out);
+        long frameWarnings = 0;
+        for (std::string line; std::getline(lines, line);) {
+            if (line == "Game Warning : Invalid Input")
+                ++frameWarnings;
+            else if (line == "Active collision !")
+                ++clashes;
+            else if (line == "Player 1 hit Player 2 !" || line == "Player 2 hit Player 1 !")
+                ++hits;
+            else
+                ADD_FAILURE() << "unexpected output: " << line;
+        }
+        const long heldUnbound = std::count_if(pressed.begin(), pressed.end(), isUnbound);
+        ASSERT_EQ(frameWarnings, heldUnbound);
+        warnings += frameWarnings;
+
+        // Escape held during the dispatch ends the game, nothing else does.
+        ASSERT_EQ(game.quit(), pressed.count(SDLK_ESCAPE) == 1);
+        game.quit() = false;
+
+        // The held keys: exactly the keys pressed and not released, but for F1 and F2, which the
+        // collision step sets in every frame, whatever the keyboard did: present exactly when that
+        // player was found with nothing under it. A real F1 press therefore counts only for the
+        // dispatch of its own frame, and a real release of a falling player's key is undone.
+        const std::set<int>& held = game.currInputs();
+        ASSERT_EQ(withoutFallKeys(held), withoutFallKeys(pressed));
+        for (size_t i = 0; i < players.size(); ++i) {
+            if (held.count(kFallKeys[i])) ++falls[i];
+            if (!whole && !ownUpdate) {
+                ASSERT_EQ(held.count(kFallKeys[i]) == 1, unsupported[i]) << "player " << i + 1;
+            }
+        }
+
+        for (size_t i = 0; i < players.size(); ++i) {
+            const Player& p = *players[i];
+            const Animation& a = p.currAnim();
+            const auto known = kDurations.find(a.name());
+            ASSERT_NE(known, kDurations.end()) << "player " << i + 1 << " plays \"" << a.name() << "\"";
+            ASSERT_EQ(a.duration(), known->second) << a.name();
+            ASSERT_GE(a.progress(), 1u) << a.name();
+            ASSERT_LE(a.progress(), a.duration()) << a.name();
+            seen[i].see(p.pos());
+            // Out of the window for a frame at most: the game sends it back at its next turn.
+            const bool out = outOfWindow(p.pos());
+            ASSERT_FALSE(out && outsideLastFrame[i]) << "player " << i + 1 << " stays outside at ("
+                                                     << p.pos().first << ", " << p.pos().second << ")";
+            outsideLastFrame[i] = out;
+            // Wholly above the window (standing on the ceiling, say) is not out: it can walk back in.
+            if (p.pos().second + 100 <= 0) {
+                ++above[i];
+                longestAbove[i] = std::max(longestAbove[i], ++aboveStretch[i]);
+            } else {
+                aboveStretch[i] = 0;
+            }
+        }
+    }
+
+    for (size_t i = 0; i < 2; ++i)
+        std::printf(
+            "[ random play ] seed %u, player %zu: x %d..%d, y %d..%d; outside the window after %ld "
+            "animation steps; wholly above it at the end of %ld frames (at most %ld in a row); fall "
+            "key held in %ld frames\n",
+            theSeed, i + 1, seen[i].minX, seen[i].maxX, seen[i].minY, seen[i].maxY, outside[i], above[i],
+            longestAbove[i], falls[i]);
+    std::printf("[ random play ] %d frames: %ld hits, %ld clashes, %ld invalid-input warnings\n", kFrames,
+                hits, clashes, warnings);
+    // The robots did move about: a script that never reached the game would leave them at their starts.
+    EXPECT_GT(seen[0].maxX - seen[0].minX, 200);
+    EXPECT_GT(seen[1].maxX - seen[1].minX, 200);
+    EXPECT_GT(hits, 0);
+}
+
+}  // namespace
