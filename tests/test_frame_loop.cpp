@@ -178,14 +178,7 @@ class FrameLoop : public testing::Test {
     }
 
     static void push(Uint32 type, int key, Uint8 repeat = 0) {
-        SDL_Event e{};
-        e.type = type;
-        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.key.repeat = repeat;
-        e.key.keysym.sym = key;
-        e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-        e.key.windowID = SDL_GetWindowID(Display::Instance().getWindow());
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        ASSERT_TRUE(testsupport::pushKey(type, key, repeat)) << SDL_GetError();
     }
     static void pushQuit() {
         SDL_Event e{};

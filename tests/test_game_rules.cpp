@@ -35,14 +35,7 @@ const SDL_Keycode kKeys[] = {SDLK_ESCAPE, SDLK_SPACE, SDLK_d,    SDLK_g,        
                              SDLK_s,      SDLK_w,     SDLK_UP,   SDLK_F1,       SDLK_F2,
                              SDLK_RIGHT,  SDLK_LEFT,  SDLK_DOWN, SDLK_KP_ENTER, SDLK_KP_0};
 
-void pushKey(Uint32 type, SDL_Keycode key) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.type = type;
-    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = key;
-    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-}
+void pushKey(Uint32 type, SDL_Keycode key) { ASSERT_TRUE(testsupport::pushKey(type, key)) << SDL_GetError(); }
 
 void press(const std::vector<SDL_Keycode>& keys) {
     for (SDL_Keycode k : keys) pushKey(SDL_KEYDOWN, k);

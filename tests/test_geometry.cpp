@@ -78,11 +78,7 @@ class WithTextures : public testing::Test {
     }
 
     SDL_Texture* makeTexture(Uint8 r, Uint8 g, Uint8 b) {
-        SDL_Texture* t =
-            SDL_CreateTexture(_sdl.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
-        const Uint8 pixel[4] = {r, g, b, 255};
-        if (t) SDL_UpdateTexture(t, nullptr, pixel, 4);
-        return t;
+        return testsupport::solidTexture(_sdl.get(), r, g, b);
     }
 
     testsupport::SdlRenderer _sdl;

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "GameEnv/Game.h"
+#include "support/sdl_test.h"
 
 namespace {
 
@@ -53,14 +54,7 @@ std::set<int> withoutFallKeys(const std::set<int>& keys) {
     return rest;
 }
 
-bool pushKey(SDL_Keycode key, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = key;
-    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-    return SDL_PushEvent(&e) == 1;
-}
+bool pushKey(SDL_Keycode key, bool down) { return testsupport::pushKey(down ? SDL_KEYDOWN : SDL_KEYUP, key); }
 
 // The rule, written here on its own: a body rectangle one pixel lower meets an obstacle's box.
 bool supported(const Player& p, const World& world) {

@@ -48,6 +48,26 @@ class SdlRenderer {
     SDL_Renderer* _renderer = nullptr;
 };
 
+// A 1 x 1 texture of one opaque colour; the caller destroys it.
+inline SDL_Texture* solidTexture(SDL_Renderer* renderer, Uint8 r, Uint8 g, Uint8 b) {
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    const Uint8 pixel[4] = {r, g, b, 255};
+    if (t) SDL_UpdateTexture(t, nullptr, pixel, 4);
+    return t;
+}
+
+// Queues a key event (SDL_KEYDOWN or SDL_KEYUP) as the keyboard would, for the game to drain; false
+// when SDL refused it.
+inline bool pushKey(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.repeat = repeat;
+    e.key.keysym.sym = key;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    return SDL_PushEvent(&e) == 1;
+}
+
 // What fn writes to standard output (std::cout is flushed before the capture ends).
 inline std::string captureStdout(const std::function<void()>& fn) {
     testing::internal::CaptureStdout();
