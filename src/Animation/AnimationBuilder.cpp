@@ -1,6 +1,5 @@
 #include "Animation/AnimationBuilder.h"
 
-#include <iostream>
 #include <iterator>
 
 #include "Toolbox.h"

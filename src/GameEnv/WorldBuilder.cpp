@@ -1,6 +1,5 @@
 #include "GameEnv/WorldBuilder.h"
 
-#include <iostream>
 #include <iterator>
 #include <vector>
 
