@@ -4,7 +4,8 @@
 # itself never needs these tools.
 #
 # Needs: rsvg-convert (Debian package librsvg2-bin), convert (imagemagick)
-# and the DejaVu Sans Bold font (fonts-dejavu-core) for the logo.
+# and the DejaVu Sans Bold font (fonts-dejavu-core) for the logo;
+# tools/deps.sh art installs them.
 #
 # Usage: bash assets/render.sh   (from any directory)
 set -euo pipefail
