@@ -53,7 +53,6 @@ class Game {
     const World* world() const { return _world; }
     // The held keys, with the virtual fall keys that the collision step presses.
     const std::set<int>& currInputs() const { return _currInputs; }
-    InputMap& inputMap() { return _inputMap; }
 
   private:
     Game();
