@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tervask developers
+# SPDX-License-Identifier: Zlib
 # Installs what is missing, builds everything and runs every test: once in a plain build with warnings
 # as errors, once under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tervask developers
+# SPDX-License-Identifier: Zlib
 # Renders every picture of Tervask from the SVG sources in this folder into
 # ../images/. The rendered files are kept in the repository, so the game
 # itself never needs these tools.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tervask developers
+// SPDX-License-Identifier: Zlib
 // The game's start-up as a whole process: the display and the game are built during static
 // initialisation (window, renderer, every picture, both players), and torn down after main returns.
 // With an argument N it also plays N frames without the pacing, for the peak memory of playing.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tervask developers
+// SPDX-License-Identifier: Zlib
 // What one frame of the game costs, beside what the renderer alone costs for the same draws, and what
 // start-up and peak memory cost beside a bare SDL program doing the same work. On a machine without a
 // GPU the renderer is software OpenGL: the ratios are the figures, absolute times mean little.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tervask developers
+# SPDX-License-Identifier: Zlib
 # Every C++ source of the game, its tests and its benchmarks follows the project's .clang-format.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tervask developers
+// SPDX-License-Identifier: Zlib
 // Animation: the cursor, pinning in place, answers of the current frame, deep assignment, and an
 // animation without frames.
 

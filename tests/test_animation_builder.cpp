@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tervask developers
+// SPDX-License-Identifier: Zlib
 // AnimationBuilder: the fifteen robot pictures, the report of a missing one, the frame factory and the
 // ten animations, frame by frame.
 

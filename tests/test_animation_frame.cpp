@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tervask developers
+// SPDX-License-Identifier: Zlib
 // AnimationFrame: what it owns, how it moves, when two frames are the same, and what it collides with.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tervask developers
+// SPDX-License-Identifier: Zlib
 // Keyboard commands and the key bindings: what each command is and does to a player, the default
 // bindings, rebinding (with who releases which command) and the printout.
 

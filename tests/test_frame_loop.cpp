@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tervask developers
+// SPDX-License-Identifier: Zlib
 // The display the game opens and the frame loop's event handling, menu mode and pacing. This program
 // references the game, so the display and the game are built (offscreen) before the tests start.
 

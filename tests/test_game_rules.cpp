@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tervask developers
+// SPDX-License-Identifier: Zlib
 // The game's rules on the real sky level, driven as the players drive it: key events pushed into SDL's
 // queue and whole frames run. Every expected position below is worked out from the rules by hand:
 // falls of 20 px a step pressed one frame late by the virtual fall key, the one-pixel probe under the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tervask developers
+// SPDX-License-Identifier: Zlib
 // Rectangles, sprites and the intersection rule that every collision answer rests on. No game here:
 // the textures come from a renderer of the test's own.
 

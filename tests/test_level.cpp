@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tervask developers
+// SPDX-License-Identifier: Zlib
 // The level: obstacles, worlds, the level builder, and what the sky level looks like once drawn.
 
 #include <SDL.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tervask developers
+// SPDX-License-Identifier: Zlib
 // The robot fighter: its number, the rules by which actions replace its animation, how its position
 // follows the animation, and hits between two players. Real robot pictures on a real renderer.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tervask developers
+// SPDX-License-Identifier: Zlib
 // Long random play: a hundred thousand frames of the real game with random presses and releases of
 // every bound key and of a few unbound ones, checking after every frame what must always hold.
 //

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tervask developers
+// SPDX-License-Identifier: Zlib
 // The two robots must be told apart at a glance: the first player's robot shows the pictures' own
 // colours, the second one's is tinted warm. Checked on the textures and on real drawn pixels.
 

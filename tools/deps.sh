@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tervask developers
+# SPDX-License-Identifier: Zlib
 # Installs the Debian packages Tervask needs and are not there yet.
 #   tools/deps.sh play      what building and playing the game needs
 #   tools/deps.sh test      that, plus what the tests and benchmarks need

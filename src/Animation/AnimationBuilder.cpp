@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tervask developers
+// SPDX-License-Identifier: Zlib
 #include "Animation/AnimationBuilder.h"
 
 #include <iterator>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tervask developers
+// SPDX-License-Identifier: Zlib
 #ifndef TERVASK_GAMEENV_WORLD_H
 #define TERVASK_GAMEENV_WORLD_H
 

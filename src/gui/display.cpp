@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tervask developers
+// SPDX-License-Identifier: Zlib
 #include "gui/display.h"
 
 #include <SDL_image.h>

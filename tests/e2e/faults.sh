@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tervask developers
+# SPDX-License-Identifier: Zlib
 # A missing or damaged picture never stops the game. With each of the nineteen pictures missing in
 # turn, and with a picture cut short, the real game prints exactly the failure line of that picture's
 # key (once for a level picture, once per player for a robot picture, each player loading its own),

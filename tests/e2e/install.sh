@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tervask developers
+# SPDX-License-Identifier: Zlib
 # A staged `cmake --install` under a temporary prefix plays from anywhere: its launcher, started from a
 # folder without the game's pictures (as a menu or a terminal in the home directory starts it), runs
 # the game from the installed pictures' folder, so the start-up report has no picture failure; the

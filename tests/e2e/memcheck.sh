@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tervask developers
+# SPDX-License-Identifier: Zlib
 # The real game under valgrind's memcheck on a virtual X server, played with real key presses for at
 # least a hundred frames and ended with Escape: no invalid access and no leak in the game's code.
 # System libraries' own noise is suppressed by tests/valgrind.supp (never the game's code); any

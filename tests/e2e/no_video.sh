@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tervask developers
+# SPDX-License-Identifier: Zlib
 # Without a usable display the game says why and stops with a failure status, instead of running a
 # loop that nothing could ever show or close. No X server is needed.
 #   bash no_video.sh PATH_TO_TERVASK [DIR_WITH_TEST_TOOLS]

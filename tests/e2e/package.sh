@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tervask developers
+# SPDX-License-Identifier: Zlib
 # `cpack -G DEB` builds tervask_VERSION_ARCH.deb laid out as Debian's games are: the executable in its
 # private folder, the launcher in the games folder, every runtime picture (and none of their sources)
 # in the game's data folder, a valid desktop entry and AppStream metainfo, and the icon in the hicolor

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tervask developers
+# SPDX-License-Identifier: Zlib
 # A short game of the real program on a virtual X server, played with real key events: the start-up
 # report; once the robots have landed, holding Player 1's right key ("d") walks its robot to the right,
 # as screenshots taken before and after show, while Player 2's robot stays put; holding a key that

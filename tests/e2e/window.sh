@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tervask developers
+# SPDX-License-Identifier: Zlib
 # The real game on a virtual X server: it opens a 1280 x 720 window titled "Tervask", prints its
 # start-up report, and a close request from the window manager ends it with status 0, promptly.
 #   bash window.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tervask developers
+// SPDX-License-Identifier: Zlib
 // Linked into every test program. SDL loads the GL drivers when a window needs them and unloads them
 // when it quits; the drivers' one-time allocations would then be reported by LeakSanitizer as leaks
 // of a library that is gone, which no suppression can name. Keeping every library loaded until the

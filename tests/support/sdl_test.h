@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tervask developers
+// SPDX-License-Identifier: Zlib
 #ifndef TERVASK_TESTS_SUPPORT_SDL_TEST_H
 #define TERVASK_TESTS_SUPPORT_SDL_TEST_H
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tervask developers
+// SPDX-License-Identifier: Zlib
 // Asks a window to close the way a window manager does: a WM_DELETE_WINDOW client message.
 // Usage: xclose WINDOW_ID
 #include <X11/Xlib.h>

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Tervask developers
+# SPDX-License-Identifier: Zlib
 # Shared by the end-to-end checks of the real game: a virtual X server, the game started in the
 # background with its output kept, its window found and given the keyboard, its end waited for, and
 # everything cleaned up on every path. Source it, then call `under_xvfb "$0" "$@"` unless the first
