@@ -4,6 +4,7 @@
 
 #include <iterator>
 
+#include "Geometry.h"
 #include "Toolbox.h"
 #include "gui/sprite.h"
 
@@ -15,16 +16,18 @@ using Recipe = AnimationBuilder::Recipe;
 
 constexpr Box kStandard{0, 0, 0, 0};
 constexpr Box kNone{0, 0, 0, 0};
-constexpr Box kCrouchBody{0, 33, 50, 66};   // the lower part of the box, ending one pixel above its bottom
-constexpr Box kRightReach1{0, 0, 50, 33};   // the box's own top rows
-constexpr Box kRightReach2{0, 0, 75, 33};   // 25 px beyond the right edge
-constexpr Box kLeftReach1{-50, 0, 50, 33};  // the 50 px in front of the box
-constexpr Box kLeftReach2{-25, 0, 75, 33};  // 25 px beyond the left edge
+// Boxes are x, y, w, h relative to the frame's centre, the top-left corner of the player's box.
+constexpr Box kCrouchBody{0, 33, kPlayerWidth, 66};             // lower part, 1 px short of the bottom
+constexpr Box kRightReach1{0, 0, kPlayerWidth, 33};             // the box's own top rows
+constexpr Box kRightReach2{0, 0, kPlayerWidth + 25, 33};        // 25 px beyond the right edge
+constexpr Box kLeftReach1{-kPlayerWidth, 0, kPlayerWidth, 33};  // the box's width in front of it
+constexpr Box kLeftReach2{-25, 0, kPlayerWidth + 25, 33};       // 25 px beyond the left edge
 
 const struct {
     const char* key;
     const char* file;
 } kTextures[] = {
+    // key, picture file
     {"stand", "images/Robot/robot_stand.png"},
     {"right_move", "images/Robot/robot_right.png"},
     {"right_move2", "images/Robot/robot_right2.png"},
@@ -44,10 +47,12 @@ const struct {
 
 // clang-format off
 constexpr Row kStandRows[] = {
+    // texture key, centre dx, dy from the start, frames, sprite box, attack box
     {"stand", 0, 0, 1, kStandard, kNone},
 };
 constexpr Recipe kStand{"Stand", kStandRows, std::size(kStandRows)};
 constexpr Row kRightMoveRows[] = {
+    // texture key, centre dx, dy from the start, frames, sprite box, attack box
     {"right_move",  0,  0, 2, kStandard, kNone},
     {"right_move",  20, 0, 1, kStandard, kNone},
     {"right_move2", 20, 0, 1, kStandard, kNone},
@@ -56,6 +61,7 @@ constexpr Row kRightMoveRows[] = {
 };
 constexpr Recipe kRightMove{"Right Move", kRightMoveRows, std::size(kRightMoveRows)};
 constexpr Row kLeftMoveRows[] = {
+    // texture key, centre dx, dy from the start, frames, sprite box, attack box
     {"left_move",   0,  0, 2, kStandard, kNone},
     {"left_move",  -20, 0, 1, kStandard, kNone},
     {"left_move2", -20, 0, 1, kStandard, kNone},
@@ -64,6 +70,7 @@ constexpr Row kLeftMoveRows[] = {
 };
 constexpr Recipe kLeftMove{"Left Move", kLeftMoveRows, std::size(kLeftMoveRows)};
 constexpr Row kJumpRows[] = {
+    // texture key, centre dx, dy from the start, frames, sprite box, attack box
     {"jump",  0,    0, 3, kStandard, kNone},
     {"jump",  0,  -75, 3, kStandard, kNone},
     {"jump",  0, -150, 3, kStandard, kNone},
@@ -73,6 +80,7 @@ constexpr Row kJumpRows[] = {
 constexpr Recipe kJump{"Jump", kJumpRows, std::size(kJumpRows)};
 // The arc rises 37, 38 and 75 px per key position, and falls the same way.
 constexpr Row kRightJumpRows[] = {
+    // texture key, centre dx, dy from the start, frames, sprite box, attack box
     {"jump_right",    0,    0, 1, kStandard, kNone},
     {"jump_right",   40,  -37, 2, kStandard, kNone},
     {"jump_right",   80,  -75, 2, kStandard, kNone},
@@ -84,6 +92,7 @@ constexpr Row kRightJumpRows[] = {
 };
 constexpr Recipe kRightJump{"Right Jump", kRightJumpRows, std::size(kRightJumpRows)};
 constexpr Row kLeftJumpRows[] = {
+    // texture key, centre dx, dy from the start, frames, sprite box, attack box
     {"jump_left",     0,    0, 1, kStandard, kNone},
     {"jump_left",   -40,  -37, 2, kStandard, kNone},
     {"jump_left",   -80,  -75, 2, kStandard, kNone},
@@ -95,20 +104,24 @@ constexpr Row kLeftJumpRows[] = {
 };
 constexpr Recipe kLeftJump{"Left Jump", kLeftJumpRows, std::size(kLeftJumpRows)};
 constexpr Row kCrouchRows[] = {
+    // texture key, centre dx, dy from the start, frames, sprite box, attack box
     {"crouch", 0, 0, 2, kCrouchBody, kNone},
 };
 constexpr Recipe kCrouch{"Crouch", kCrouchRows, std::size(kCrouchRows)};
 constexpr Row kFallRows[] = {
+    // texture key, centre dx, dy from the start, frames, sprite box, attack box
     {"stand", 0, 20, 1, kStandard, kNone},
 };
 constexpr Recipe kFall{"Fall", kFallRows, std::size(kFallRows)};
 constexpr Row kAttackRightRows[] = {
+    // texture key, centre dx, dy from the start, frames, sprite box, attack box
     {"attack_right",  0, 0, 3, kStandard, kRightReach1},
     {"attack_right2", 0, 0, 3, kStandard, kRightReach2},
     {"stand",         0, 0, 1, kStandard, kNone},
 };
 constexpr Recipe kAttackRight{"Attack Right", kAttackRightRows, std::size(kAttackRightRows)};
 constexpr Row kAttackLeftRows[] = {
+    // texture key, centre dx, dy from the start, frames, sprite box, attack box
     {"attack_left",  0, 0, 3, kStandard, kLeftReach1},
     {"attack_left2", 0, 0, 3, kStandard, kLeftReach2},
     {"stand",        0, 0, 1, kStandard, kNone},
@@ -142,7 +155,7 @@ void AnimationBuilder::tint(Uint8 r, Uint8 g, Uint8 b) {
 AnimationFrame* AnimationBuilder::PlayerFrame(SDL_Texture* texture, const std::pair<int, int>& Pos,
                                               SDL_Rect* SpriteRect, std::vector<SDL_Rect*> ahitbox,
                                               const std::vector<SDL_Rect*>& phitbox) const {
-    if (!SpriteRect) SpriteRect = createRect(Pos.first, Pos.second, 50, 100);
+    if (!SpriteRect) SpriteRect = createRect(Pos.first, Pos.second, kPlayerWidth, kPlayerHeight);
     const Sprite sprite(SpriteRect, texture);  // frees SpriteRect once the frame has its copy
     const std::vector<SDL_Rect*> body = phitbox.empty() ? std::vector<SDL_Rect*>{SpriteRect} : phitbox;
     return new AnimationFrame(sprite, body, ahitbox, Pos);

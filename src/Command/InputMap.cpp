@@ -29,19 +29,20 @@ const struct {
     int target;
     Command* (*make)(int);
 } kDefaultBindings[] = {
+    // key          target factory
     {SDLK_ESCAPE,   0, make<ExitCommand>},
     {SDLK_q,        1, make<LeftCommand>},
     {SDLK_d,        1, make<RightCommand>},
     {SDLK_s,        1, make<DownCommand>},
     {SDLK_SPACE,    1, make<JumpCommand>},
     {SDLK_g,        1, make<AttackCommand>},
-    {SDLK_F1,       1, make<FallCommand>},  // pressed by the game itself while Player 1 has nothing under it
+    {kFallKeys[0],  1, make<FallCommand>},  // pressed by the game itself while Player 1 has nothing under it
     {SDLK_LEFT,     2, make<LeftCommand>},
     {SDLK_RIGHT,    2, make<RightCommand>},
     {SDLK_DOWN,     2, make<DownCommand>},
     {SDLK_KP_ENTER, 2, make<JumpCommand>},
     {SDLK_KP_0,     2, make<AttackCommand>},
-    {SDLK_F2,       2, make<FallCommand>},  // likewise for Player 2
+    {kFallKeys[1],  2, make<FallCommand>},  // likewise for Player 2
 };
 // clang-format on
 

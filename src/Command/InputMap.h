@@ -3,10 +3,16 @@
 #ifndef TERVASK_COMMAND_INPUTMAP_H
 #define TERVASK_COMMAND_INPUTMAP_H
 
+#include <SDL.h>
+
 #include <map>
 #include <ostream>
 
 #include "Command/Command.h"
+
+// The virtual fall keys, Player 1's then Player 2's. The game holds one down while that player has
+// nothing under it, and the default bindings give it to that player's fall command.
+constexpr SDL_Keycode kFallKeys[] = {SDLK_F1, SDLK_F2};
 
 // The key bindings: key code to command, one map for the game and one per player.
 // The input map owns every command bound in it.

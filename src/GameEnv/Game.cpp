@@ -6,6 +6,8 @@
 #include <iostream>
 #include <iterator>
 
+#include "Geometry.h"
+
 // Both singletons live in this one translation unit, display first: the language then guarantees
 // that the window and renderer exist before the game builds its textures, and outlive them.
 Display Display::_instance;
@@ -14,25 +16,25 @@ Game Game::_instance;
 namespace {
 
 const Uint32 kFrameBudgetMs = 17;
-const int kWindowWidth = 1280;
-const int kWindowHeight = 720;
-// The nominal box of a player, whose top-left corner is its position.
-const int kHalfWidth = 25;
-const int kHalfHeight = 50;
+// Half the nominal box of a player, whose top-left corner is its position: from there to the box's middle.
+const int kHalfWidth = kPlayerWidth / 2;
+const int kHalfHeight = kPlayerHeight / 2;
 const int kClashPushBack = 50;
 
+// One seat per player, in player order; its fall key is kFallKeys at the same place.
 const struct {
     std::pair<int, int> start;
-    int fallKey;  // pressed by the game while the player has nothing under it
 } kSeats[] = {
-    {{50, 250}, SDLK_F1},
-    {{1180, 250}, SDLK_F2},
+    // start position (top-left corner of the box)
+    {{50, 250}},
+    {{1180, 250}},
 };
+static_assert(std::size(kSeats) == std::size(kFallKeys), "every seated player has a fall key");
 
 bool hasSeat(int id) { return id >= 1 && id <= static_cast<int>(std::size(kSeats)); }
 
 bool outOfWindow(const std::pair<int, int>& pos) {
-    return pos.first + 2 * kHalfWidth <= 0 || pos.first >= kWindowWidth || pos.second >= kWindowHeight;
+    return pos.first + kPlayerWidth <= 0 || pos.first >= kWindowWidth || pos.second >= kWindowHeight;
 }
 
 }  // namespace
@@ -90,6 +92,10 @@ void Game::handleEvents() {
 
 void Game::update() {
     executeInput(_currInputs);
+    // Player 1 is stepped, pushed out and tested for hits before Player 2 moves at all: lists are walked
+    // in list order, and the player list is Player 1, then Player 2. What the players see: a robot that
+    // Player 1 hits is back at its start before its own turn, so its own blow of that frame never lands;
+    // Player 2's tests meet Player 1 where this frame put it, Player 1's meet Player 2 as the last left it.
     for (Player* p : _playerList) {
         p->nextAnim();
         checkCollisions(p);
@@ -146,7 +152,7 @@ void Game::checkCollisions(Player* p) {
         if (p->collideP(o->box())) resolveCollision(p, o);
 
     if (hasSeat(p->id())) {
-        const int fallKey = kSeats[p->id() - 1].fallKey;
+        const int fallKey = kFallKeys[p->id() - 1];
         if (falling)
             _currInputs.insert(fallKey);
         else

@@ -8,7 +8,13 @@
 namespace {
 
 // Every second robot wears a warm colour swap, so that two players can tell their robots apart.
-const struct { Uint8 r, g, b; } kTints[] = {{255, 255, 255}, {255, 140, 90}};
+const struct {
+    Uint8 r, g, b;
+} kTints[] = {
+    // red, green, blue multipliers (255: as drawn), Player 1's then Player 2's
+    {255, 255, 255},
+    {255, 140, 90},
+};
 
 bool named(const Animation& a, const char* name) { return a.name() == name; }
 

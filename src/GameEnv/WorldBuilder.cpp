@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "Geometry.h"
 #include "Toolbox.h"
 #include "gui/sprite.h"
 
@@ -16,6 +17,7 @@ const struct {
     const char* key;
     const char* file;
 } kTextures[] = {
+    // key, picture file
     {"red_square", "images/red_square.png"},
     {"skyBack", "images/skyBackground.jpg"},
     {"logo", "images/Tervask.png"},
@@ -24,6 +26,7 @@ const struct {
 
 // clang-format off
 constexpr Block kSky[] = {
+    // key     x      y      w     h     (the box; drawn in this order, the picture stretched over it)
     {"nuage",  -30,  -10,   40, 730},  // left wall: its right 10 px show
     {"nuage", 1280,  -90,   40, 720},  // right wall, just outside the window
     {"nuage",  -90,  -90, 1280,  40},  // ceiling, above the window
@@ -36,6 +39,7 @@ constexpr Block kSky[] = {
     {"nuage",  440,  420,  400, 100},  // large middle cloud
 };
 constexpr Block kCollisionTest[] = {
+    // key         x    y    w    h
     {"nuage",        0, 450, 700,  40},
     {"logo",       540,   0, 200, 100},
     {"red_square", 300, 350, 100, 101},
@@ -65,7 +69,7 @@ Obstacle* WorldBuilder::createObstacle(SDL_Texture* texture, const std::pair<int
 }
 
 World* WorldBuilder::build(const Block* layout, size_t count) {
-    const Sprite background(createRect(0, 0, 1280, 720), _texture["skyBack"]);
+    const Sprite background(createRect(0, 0, kWindowWidth, kWindowHeight), _texture["skyBack"]);
     std::vector<Obstacle*> obstacles;
     for (size_t i = 0; i < count; ++i) {
         const Block& b = layout[i];

@@ -7,11 +7,7 @@
 #include <iostream>
 
 #include "Drawable.h"
-
-namespace {
-const int kWidth = 1280;
-const int kHeight = 720;
-}  // namespace
+#include "Geometry.h"
 
 Display::Display() {
     if (SDL_Init(SDL_INIT_VIDEO) < 0) {
@@ -21,8 +17,8 @@ Display::Display() {
     if (!SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1"))
         std::cout << "Attention : le filtrage des textures n'est pas lineaire" << std::endl;
 
-    _window = SDL_CreateWindow("Tervask", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWidth, kHeight,
-                               SDL_WINDOW_SHOWN);
+    _window = SDL_CreateWindow("Tervask", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kWindowWidth,
+                               kWindowHeight, SDL_WINDOW_SHOWN);
     if (!_window) {
         std::cout << "La fenetre n'a pas pu etre cree. Erreur SDL : " << SDL_GetError() << std::endl;
         return;
