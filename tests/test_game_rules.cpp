@@ -446,6 +446,19 @@ const TogetherCase kTogether[] = {
       {kRest1, "Stand", {1060, 600}, "Right Move"},
       {kRest1, "Stand", {1060, 600}, "Right Move"},
       {kRest1, "Stand", {1080, 600}, "Right Move"}}},
+    // The same pair of keys, a walk and the attack, wins differently for the two players: "g" sorts before
+    // "q", so Player 1 attacks and never walks; Keypad 0 sorts after the arrows, so Player 2 walks.
+    {"Player1LeftAndAttackAttacksPlayer2LeftAndAttackWalks",
+     {SDLK_q, SDLK_g, SDLK_LEFT, SDLK_KP_0},
+     kRest2,
+     {{kRest1, "Attack Right", {1180, 600}, "Left Move"},
+      {kRest1, "Attack Right", {1180, 600}, "Left Move"},
+      {kRest1, "Attack Right", {1160, 600}, "Left Move"},
+      {kRest1, "Attack Right", {1160, 600}, "Left Move"},
+      {kRest1, "Attack Right", {1140, 600}, "Left Move"},
+      {kRest1, "Attack Right", {1140, 600}, "Left Move"},
+      {kRest1, "Attack Right", {1140, 600}, "Left Move"},
+      {kRest1, "Attack Right", {1120, 600}, "Left Move"}}},
 };
 
 // Names the case in test listings instead of dumping its bytes.
