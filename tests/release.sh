@@ -58,8 +58,13 @@ fi
 root=$work/root
 dpkg-deb -x "$one" "$root"
 exe=$root/usr/lib/games/tervask/tervask
-readelf -h "$exe" | grep -q 'Type: *DYN' || fail "the executable is not position-independent"
-readelf -lW "$exe" | grep -q GNU_RELRO || fail "the executable has no RELRO segment"
-readelf -d "$exe" | grep -Eq 'FLAGS.*(BIND_NOW|NOW)' || fail "the executable is not bound at start (BIND_NOW)"
-readelf --dyn-syms -W "$exe" | grep -q __stack_chk_fail || fail "the executable has no stack protector"
+# Whole outputs first: grep -q stops reading early, which pipefail would count as a failure.
+header=$(readelf -h "$exe")
+segments=$(readelf -lW "$exe")
+dynamic=$(readelf -d "$exe")
+symbols=$(readelf --dyn-syms -W "$exe")
+grep -q 'Type: *DYN' <<<"$header" || fail "the executable is not position-independent"
+grep -q GNU_RELRO <<<"$segments" || fail "the executable has no RELRO segment"
+grep -Eq 'FLAGS.*(BIND_NOW|NOW)' <<<"$dynamic" || fail "the executable is not bound at start (BIND_NOW)"
+grep -q __stack_chk_fail <<<"$symbols" || fail "the executable has no stack protector"
 echo "PASS"

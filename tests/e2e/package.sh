@@ -93,8 +93,8 @@ root=$work/root
 dpkg-deb -x "$deb" "$root"
 file -b "$root/usr/lib/games/tervask/tervask" | grep -q '^ELF .* executable' ||
     fail "usr/lib/games/tervask/tervask is not an executable program"
-! readelf -S "$root/usr/lib/games/tervask/tervask" | grep -Eq ' \.comment|\.note +' ||
-    fail "the stripped executable keeps a .comment or .note section"
+sections=$(readelf -SW "$root/usr/lib/games/tervask/tervask")
+! grep -Eq ' \.(comment|note) ' <<<"$sections" || fail "the stripped executable keeps a .comment or .note section"
 for size in $icon_sizes; do
     file -b "$root/usr/share/icons/hicolor/${size}x$size/apps/tervask.png" |
         grep -q "^PNG image data, $size x $size," || fail "the hicolor ${size}x$size icon is not a $size x $size PNG"
