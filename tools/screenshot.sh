@@ -12,7 +12,8 @@ if [ "${1:-}" != --inside ]; then
     tools/deps.sh test
     exe=${1:-}
     if [ -z "$exe" ]; then
-        cmake -S . -B build/play -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTERVASK_TESTS=OFF -DTERVASK_BENCH=OFF >/dev/null
+        cmake -S . -B build/play -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTERVASK_TESTS=OFF -DTERVASK_BENCH=OFF \
+            >/dev/null
         cmake --build build/play --target tervask -j"$(nproc)"
         exe=build/play/tervask
     fi

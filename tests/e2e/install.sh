@@ -35,7 +35,8 @@ launcher=$prefix/games/tervask
 mkdir -p "$work/bin"
 ln -s "$launcher" "$work/bin/tervask"
 desktop=$prefix/share/applications/io.github.tervask.Tervask.desktop
-grep -Fxq "Exec=$launcher" "$desktop" || fail "the menu entry does not start $launcher: $(grep '^Exec' "$desktop")"
+grep -Fxq "Exec=$launcher" "$desktop" ||
+    fail "the menu entry does not start $launcher: $(grep '^Exec' "$desktop")"
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 [ -n "$wm_class" ] || fail "the menu entry has no StartupWMClass"
 

@@ -94,10 +94,12 @@ dpkg-deb -x "$deb" "$root"
 file -b "$root/usr/lib/games/tervask/tervask" | grep -q '^ELF .* executable' ||
     fail "usr/lib/games/tervask/tervask is not an executable program"
 sections=$(readelf -SW "$root/usr/lib/games/tervask/tervask")
-! grep -Eq ' \.(comment|note) ' <<<"$sections" || fail "the stripped executable keeps a .comment or .note section"
+! grep -Eq ' \.(comment|note) ' <<<"$sections" ||
+    fail "the stripped executable keeps a .comment or .note section"
 for size in $icon_sizes; do
     file -b "$root/usr/share/icons/hicolor/${size}x$size/apps/tervask.png" |
-        grep -q "^PNG image data, $size x $size," || fail "the hicolor ${size}x$size icon is not a $size x $size PNG"
+        grep -q "^PNG image data, $size x $size," ||
+        fail "the hicolor ${size}x$size icon is not a $size x $size PNG"
 done
 # The game's own window icon is the menu's 48 px one.
 cmp -s images/tervask-icon-48.png "$root/usr/share/icons/hicolor/48x48/apps/tervask.png" ||
@@ -123,7 +125,8 @@ has -rwxr-xr-x "${command#/}"
 # The copyright file: machine-readable, every licence named with its full text, the code zlib, the
 # pictures CC-BY-4.0, the metainfo CC0-1.0, the logo's letters from DejaVu Sans Bold.
 copyright=$root/usr/share/doc/tervask/copyright
-[ "$(head -n 1 "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+format="Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
+[ "$(head -n 1 "$copyright")" = "$format" ] ||
     fail "the copyright file is not in the machine-readable format"
 stanza() { # the License field of the Files paragraph whose first pattern is the one given
     awk -v first="$1" '$1 == "Files:" && $2 == first { found = 1; next }
@@ -166,7 +169,8 @@ for text in "TERVASK(6)" "NAME" "SYNOPSIS" "DESCRIPTION" "OPTIONS" "EXIT STATUS"
     "Escape"; do
     grep -Fq "$text" "$work/man.txt" || fail "the manual page has no \"$text\""
 done
-grep -Eq '^ +1 +No display could be used' "$work/man.txt" || fail "the manual page does not give exit status 1"
+grep -Eq '^ +1 +No display could be used' "$work/man.txt" ||
+    fail "the manual page does not give exit status 1"
 
 # The metainfo: valid, for this version, pointing at the desktop entry, with a content rating.
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
