@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Tervask developers
 # SPDX-License-Identifier: Zlib
 # The release package as tools/package.sh builds it: two clean clones of the last commit, at different
-# paths, cloned with different umasks and built at different times, give byte-identical .debs; that
+# paths, cloned and built with different umasks and at different times, give byte-identical .debs; that
 # .deb passes `lintian --pedantic --display-info` without a single tag; its executable is hardened
 # (PIE, full RELRO with BIND_NOW, stack protector). Exits 77 (skipped) outside a git checkout.
 #   bash tests/release.sh    (from the repository root; TERVASK_JOBS: each build's parallelism, 2)
@@ -21,10 +21,11 @@ commit=$(git rev-parse HEAD)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# clone DIR UMASK: a clean clone of the commit under test, built by the release script.
+# clone DIR UMASK: a clean clone of the commit under test, built by the release script, both with
+# the umask given.
 build_clone() {
-    (umask "$2" && git clone -q --no-checkout "$PWD" "$1" && git -C "$1" checkout -q --detach "$commit")
-    (cd "$1" && TERVASK_JOBS=${TERVASK_JOBS:-2} tools/package.sh >"$work/$(basename "$1").log" 2>&1) ||
+    (umask "$2" && git clone -q --no-checkout "$PWD" "$1" && git -C "$1" checkout -q --detach "$commit" &&
+        cd "$1" && TERVASK_JOBS=${TERVASK_JOBS:-2} tools/package.sh >"$work/$(basename "$1").log" 2>&1) ||
         { cat "$work/$(basename "$1").log" >&2; fail "tools/package.sh failed in a clean clone"; }
 }
 build_clone "$work/one" 022
