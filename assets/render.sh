@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Tervask developers
 # SPDX-License-Identifier: Zlib
 # Renders every picture of Tervask from the SVG sources in this folder into
-# ../images/. The rendered files are kept in the repository, so the game
+# ../images/, and the menu icons into ../packaging/icons/. The rendered files are kept in the repository, so the game
 # itself never needs these tools.
 #
 # Needs: rsvg-convert (Debian package librsvg2-bin), convert (imagemagick)
@@ -47,4 +47,9 @@ done
 render robot/robot_crouch.svg 100 132 "$out/Robot/robot_crouch.png"
 
 echo "Icon:"
+# The game sets the 48 px one as its window icon; menus take the hicolor theme's sizes.
 render tervask-icon.svg 48 48 "$out/tervask-icon-48.png"
+mkdir -p ../packaging/icons
+for size in 16 24 32 64 128 256; do
+    render tervask-icon.svg "$size" "$size" "../packaging/icons/tervask-$size.png"
+done

@@ -4,14 +4,16 @@
 # Installs the Debian packages Tervask needs and are not there yet.
 #   tools/deps.sh play      what building and playing the game needs
 #   tools/deps.sh test      that, plus what the tests and benchmarks need
-#   tools/deps.sh package   what building the game and its .deb needs
+#   tools/deps.sh package   what building the game and its .deb, and checking them, needs
 #   tools/deps.sh art       what assets/render.sh and docs/render.sh need to render the pictures anew
 set -euo pipefail
 
 play=(cmake make g++ pkg-config libsdl2-dev libsdl2-image-dev libgl1-mesa-dri libegl1 libegl-mesa0)
 test=(googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool libx11-dev x11-utils imagemagick
-      clang-format valgrind desktop-file-utils appstream dpkg-dev file time)
-package=(dpkg-dev file)
+      clang-format valgrind desktop-file-utils appstream dpkg-dev file time
+      git lintian reuse man-db groff-base)
+# Building the .deb, and checking it as Debian would: lintian, the licences, the manual page.
+package=(dpkg-dev file git lintian reuse man-db groff-base)
 art=(librsvg2-bin imagemagick fonts-dejavu-core graphviz)
 
 case "${1:-play}" in

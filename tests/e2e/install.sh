@@ -4,7 +4,9 @@
 # A staged `cmake --install` under a temporary prefix plays from anywhere: its launcher, started from a
 # folder without the game's pictures (as a menu or a terminal in the home directory starts it), runs
 # the game from the installed pictures' folder, so the start-up report has no picture failure; the
-# window carries the game's 48 x 48 icon; Escape ends it with status 0. Nothing is installed on the
+# window carries the game's 48 x 48 icon; Escape ends it with status 0. The menu entry starts this
+# install's own launcher by its absolute path, and names the class the window really has. The
+# uninstall target then removes everything the install put in place. Nothing is installed on the
 # system and the build tree is left as it was.
 #   bash install.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS
 set -euo pipefail
@@ -32,6 +34,11 @@ launcher=$prefix/games/tervask
 [ -x "$launcher" ] || fail "no executable launcher at games/tervask"
 mkdir -p "$work/bin"
 ln -s "$launcher" "$work/bin/tervask"
+desktop=$prefix/share/applications/io.github.tervask.Tervask.desktop
+grep -Fxq "Exec=$launcher" "$desktop" ||
+    fail "the menu entry does not start $launcher: $(grep '^Exec' "$desktop")"
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+[ -n "$wm_class" ] || fail "the menu entry has no StartupWMClass"
 
 # Starts the game with the command given, in the folder given, and checks one whole session.
 play_once() {
@@ -51,6 +58,11 @@ play_once() {
         sleep 0.1
     done
     [ -n "$icon" ] || fail "$name: the window does not carry the 48 x 48 game icon"
+    # Docks pair the window with its menu entry by the class.
+    local class
+    class=$(xprop -id "$window" WM_CLASS)
+    [ "$class" = "WM_CLASS(STRING) = \"$wm_class\", \"$wm_class\"" ] ||
+        fail "$name: the window's class is not the menu entry's StartupWMClass $wm_class: $class"
 
     focus_window
     end_with_escape
@@ -64,9 +76,19 @@ play_once() {
     fail "$name: the window was still there 5 s after the game ended"
 }
 
-# How a user reaches the launcher: by name through PATH (as the menu entry does), by a relative path,
-# and through a symbolic link elsewhere.
-play_once menu "$work/home" tervask
+# How a user reaches the launcher: by the menu entry's command, by name through PATH (as a terminal
+# does), by a relative path, and through a symbolic link elsewhere.
+read -ra menu_command <<<"$(sed -n 's/^Exec=//p' "$desktop")"
+play_once menu "$work/home" env PATH=/usr/bin:/bin "${menu_command[@]}"
+play_once path "$work/home" tervask
 play_once relative "$work/somewhere/else" ../../stage/usr/games/tervask
 play_once symlink "$work/home" "$work/bin/tervask"
+
+# Undone: nothing of the install is left but the shared folders it found or made.
+cmake --build "$build" --target uninstall >"$work/uninstall.log" 2>&1 ||
+    { cat "$work/uninstall.log" >&2; fail "the uninstall target failed"; }
+left=$(cd "$work/stage" && find . ! -type d)
+[ -z "$left" ] || fail "the uninstall target left files behind: $left"
+own=$(cd "$work/stage" && find . -path '*tervask*')
+[ -z "$own" ] || fail "the uninstall target left the game's folders behind: $own"
 echo "PASS"

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tervask developers
+# SPDX-License-Identifier: Zlib
+# The release package as tools/package.sh builds it: two clean clones of the last commit, at different
+# paths, cloned and built with different umasks and at different times, give byte-identical .debs; that
+# .deb passes `lintian --pedantic --display-info` without a single tag; its executable is hardened
+# (PIE, full RELRO with BIND_NOW, stack protector). Exits 77 (skipped) outside a git checkout.
+#   bash tests/release.sh    (from the repository root; TERVASK_JOBS: each build's parallelism, 2)
+set -euo pipefail
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+git rev-parse --verify -q HEAD >/dev/null || { echo "not a git checkout: skipped"; exit 77; }
+for tool in git lintian dpkg-deb readelf; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (tools/deps.sh test installs it)"
+done
+commit=$(git rev-parse HEAD)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# clone DIR UMASK: a clean clone of the commit under test, built by the release script, both with
+# the umask given.
+build_clone() {
+    (umask "$2" && git clone -q --no-checkout "$PWD" "$1" && git -C "$1" checkout -q --detach "$commit" &&
+        cd "$1" && TERVASK_JOBS=${TERVASK_JOBS:-2} tools/package.sh >"$work/$(basename "$1").log" 2>&1) ||
+        { cat "$work/$(basename "$1").log" >&2; fail "tools/package.sh failed in a clean clone"; }
+}
+build_clone "$work/one" 022
+sleep 1 # the second build's files get other times, to the second at least
+mkdir -p "$work/a/much/longer/path"
+build_clone "$work/a/much/longer/path/two" 077
+
+deb=build/deb/$(cd "$work/one/build/deb" && ls tervask_*.deb)
+[ "$deb" = "build/deb/tervask_1.0.0_$(dpkg --print-architecture).deb" ] || fail "the package is $deb"
+one=$work/one/$deb
+two=$work/a/much/longer/path/two/$deb
+if ! cmp -s "$one" "$two"; then
+    # Say where they differ: which member, which file.
+    for d in one two; do
+        mkdir -p "$work/x$d"
+        dpkg-deb -R "$([ $d = one ] && echo "$one" || echo "$two")" "$work/x$d"
+        dpkg-deb -c "$([ $d = one ] && echo "$one" || echo "$two")" >"$work/x$d.list"
+    done
+    diff "$work/xone.list" "$work/xtwo.list" >&2 || true
+    diff -r "$work/xone" "$work/xtwo" >&2 || true
+    fail "two clean builds of one commit give different packages"
+fi
+
+# lintian prints a tag as "X: package: tag", X one of E W I P X O C M; none may be left.
+lintian --pedantic --display-info "$one" >"$work/lintian.log" 2>&1 || true
+if grep -Eq '^[A-Z]: ' "$work/lintian.log"; then
+    cat "$work/lintian.log" >&2
+    fail "lintian --pedantic --display-info finds something to say about the package"
+fi
+
+root=$work/root
+dpkg-deb -x "$one" "$root"
+exe=$root/usr/lib/games/tervask/tervask
+# Whole outputs first: grep -q stops reading early, which pipefail would count as a failure.
+header=$(readelf -h "$exe")
+segments=$(readelf -lW "$exe")
+dynamic=$(readelf -d "$exe")
+symbols=$(readelf --dyn-syms -W "$exe")
+grep -q 'Type: *DYN' <<<"$header" || fail "the executable is not position-independent"
+grep -q GNU_RELRO <<<"$segments" || fail "the executable has no RELRO segment"
+grep -Eq 'FLAGS.*(BIND_NOW|NOW)' <<<"$dynamic" || fail "the executable is not bound at start (BIND_NOW)"
+grep -q __stack_chk_fail <<<"$symbols" || fail "the executable has no stack protector"
+echo "PASS"

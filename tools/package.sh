@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tervask developers
+# SPDX-License-Identifier: Zlib
+# Builds the Debian package build/deb/tervask_<version>_<arch>.deb: a Release build of the game alone,
+# with Debian's hardening flags (PIE, full RELRO with BIND_NOW, stack protector, fortify), dated by the
+# last commit so that the same commit gives the same bytes wherever and whenever it is built.
+#   tools/package.sh            then: sudo apt install ./build/deb/tervask_1.0.0_amd64.deb
+# TERVASK_JOBS sets the build's parallelism (default: every processor).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/deps.sh package
+
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null) ||
+        { echo "package.sh: not a git checkout; set SOURCE_DATE_EPOCH" >&2; exit 1; }
+fi
+export SOURCE_DATE_EPOCH
+# Run from the top folder, dpkg-buildflags maps it to "." in debug information and __FILE__, so the
+# build's path leaves no trace in the executable (nor in its build-id).
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cppflags=$(dpkg-buildflags --get CPPFLAGS)
+cxxflags=$(dpkg-buildflags --get CXXFLAGS)
+ldflags=$(dpkg-buildflags --get LDFLAGS)
+
+build=build/deb
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTERVASK_TESTS=OFF -DTERVASK_BENCH=OFF \
+    "-DCMAKE_CXX_FLAGS=$cppflags $cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" >/dev/null
+cmake --build "$build" -j"${TERVASK_JOBS:-$(nproc)}"
+# Files keep their modes from the tree, which depend on the umask of whoever cloned it.
+umask 022
+(cd "$build" && cpack -G DEB >/dev/null)
+ls "$build"/tervask_*.deb
