@@ -32,7 +32,8 @@ const struct {
 bool hasSeat(int id) { return id >= 1 && id <= static_cast<int>(std::size(kSeats)); }
 
 bool outOfWindow(const std::pair<int, int>& pos) {
-    return pos.first + 2 * kHalfWidth <= 0 || pos.first >= kWindowWidth || pos.second >= kWindowHeight;
+    return pos.first + 2 * kHalfWidth <= 0 || pos.first >= kWindowWidth || pos.second + 2 * kHalfHeight <= 0 ||
+           pos.second >= kWindowHeight;
 }
 
 }  // namespace
@@ -152,7 +153,8 @@ void Game::checkCollisions(Player* p) {
         else
             _currInputs.erase(fallKey);
     }
-    // A robot that has left the level for good (not above it: the logo is a place to stand) starts over.
+    // A robot that has left the window on any side, over the top beside the right wall included, is
+    // lost to its player: it starts over.
     if (outOfWindow(p->pos())) reset(p->id());
 }
 
