@@ -279,8 +279,11 @@ TEST_F(LevelTest, WorldWithoutObstaclesStillDrawsItsBackground) {
 }
 
 // A copy made by the language would share the obstacle pointers and release them twice; nothing needs
-// one, so none can be made. Assignment makes its own copies and stays.
+// one, so none can be made. The background's copy takes a non-const sprite, so such a copy would be
+// made from a non-const world: both kinds of source are checked. Assignment makes its own copies and
+// stays.
 static_assert(!std::is_copy_constructible_v<World>, "a world is never copied into a new one");
+static_assert(!std::is_constructible_v<World, World&>, "nor from a non-const world");
 static_assert(std::is_copy_assignable_v<World>, "a world can still be assigned");
 
 TEST_F(LevelTest, WorldAssignmentReplacesEverythingWithCopies) {
