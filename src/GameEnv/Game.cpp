@@ -32,8 +32,8 @@ const struct {
 bool hasSeat(int id) { return id >= 1 && id <= static_cast<int>(std::size(kSeats)); }
 
 bool outOfWindow(const std::pair<int, int>& pos) {
-    return pos.first + 2 * kHalfWidth <= 0 || pos.first >= kWindowWidth || pos.second + 2 * kHalfHeight <= 0 ||
-           pos.second >= kWindowHeight;
+    return pos.first + 2 * kHalfWidth <= 0 || pos.first >= kWindowWidth ||
+           pos.second + 2 * kHalfHeight <= 0 || pos.second >= kWindowHeight;
 }
 
 }  // namespace
