@@ -15,12 +15,13 @@ std::ostream& operator<<(std::ostream& os, const SDL_Rect& r) {
 SDL_Texture* loadTexture(SDL_Renderer* renderer, const std::string& owner, const std::string& name,
                          const std::string& imgPath) {
     SDL_Surface* surface = IMG_Load(imgPath.c_str());
-    if (!surface) {
+    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
+    // A picture that decodes but cannot become a texture (larger than the renderer allows, say) is
+    // missing from the screen just the same, so it is reported the same way. Without any renderer the
+    // display has already said why nothing can be shown.
+    if (!surface || (!texture && renderer))
         std::cout << owner << " : Surface " << name << " non chargee. Erreur :" << SDL_GetError()
                   << std::endl;
-        return nullptr;
-    }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     SDL_FreeSurface(surface);
     return texture;
 }

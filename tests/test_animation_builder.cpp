@@ -126,6 +126,44 @@ INSTANTIATE_TEST_SUITE_P(EachFile, AnimationBuilderMissingPicture, testing::Valu
                              return std::string(info.param.key);
                          });
 
+// A picture that decodes but is wider than any texture the renderer can make is reported by each
+// builder like a missing one, with SDL's reason; its key keeps a null texture and the others load.
+TEST_F(AnimationBuilderTest, ReportsAPictureThatCannotBecomeATexture) {
+    const testsupport::TempWorkDir dir;
+    const char* const file = "images/Robot/robot_crouch.png";
+    ASSERT_TRUE(testsupport::writeTooWidePicture(_renderer.get(), dir.path() / file));
+    const std::string reason = testsupport::textureRefusal(_renderer.get(), file);
+    ASSERT_FALSE(reason.empty());
+    const std::string line = "AnimationBuilder : Surface crouch non chargee. Erreur :" + reason + "\n";
+
+    for (int n = 0; n < 2; ++n) {
+        AnimationBuilder* builder = nullptr;
+        EXPECT_EQ(testsupport::captureStdout([&] { builder = new AnimationBuilder(_renderer.get()); }), line);
+        EXPECT_EQ(builder->textures().size(), std::size(kPictures));
+        for (const Picture& p : kPictures)
+            EXPECT_EQ(builder->textures().at(p.key) == nullptr, std::string(p.key) == "crouch") << p.key;
+        delete builder;
+    }
+}
+
+// Loading a key again gives up the texture it held. SDL counts its outstanding allocations, every
+// texture's among them: twenty more reloads of one picture leave that count where one reload left it.
+TEST_F(AnimationBuilderTest, LoadingAKeyAgainReleasesItsFormerTexture) {
+    AnimationBuilder builder(_renderer.get());
+    builder.addTexture("crouch", "images/Robot/robot_crouch.png");
+    const int held = SDL_GetNumAllocations();
+    const std::string out = testsupport::captureStdout([&] {
+        for (int i = 0; i < 20; ++i) builder.addTexture("crouch", "images/Robot/robot_crouch.png");
+    });
+    EXPECT_EQ(SDL_GetNumAllocations(), held);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(builder.textures().size(), std::size(kPictures));
+    int w = 0, h = 0;
+    EXPECT_EQ(SDL_QueryTexture(builder.textures().at("crouch"), nullptr, nullptr, &w, &h), 0)
+        << SDL_GetError();
+    EXPECT_GT(w, 0);
+}
+
 class PlayerFrameTest : public AnimationBuilderTest {
   protected:
     void SetUp() override { _builder = new AnimationBuilder(_renderer.get()); }

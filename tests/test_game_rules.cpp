@@ -552,23 +552,16 @@ TEST_F(GameRules, JumpingLeftIntoTheLeftWallStaysInTheLevel) {
     EXPECT_FALSE(held(SDLK_F1)) << "supported by the cloud's ten left columns";
 }
 
-// Player 2 high on the right, above the right wall's top (y -90), walks right: the walk's third step
-// puts its box at x 1290, wholly right of the window, and it starts over at its start instead of
-// falling outside the level for good. Let go, it falls from there as at the start of a game.
+// Player 2 high on the right, above the right wall's top (y -90), where a robot that climbed the wall
+// used to stand out of sight, walks right towards the outside of the level. Its box lies wholly above
+// the window, so its first collision step sends it back to its start, without a word, before it can
+// go anywhere. Let go, it falls from there as at the start of a game. (No robot reaches the right of
+// the window any other way: the wall reaches down to 70 px above the floor.)
 TEST_F(GameRules, ARobotTakenOverTheTopRightStartsOver) {
     settle();
     p2()->stand({1230, -200});
     press({SDLK_RIGHT});
-    const Pos walk[] = {{1230, -200}, {1230, -200}, {1250, -200}, {1250, -200},
-                        {1270, -200}, {1270, -200}, {1270, -200}};
-    const std::string out = testsupport::captureStdout([&] {
-        for (size_t i = 0; i < std::size(walk); ++i) {
-            SCOPED_TRACE("frame " + std::to_string(i + 1));
-            frame();
-            expectState(p2(), walk[i], "Right Move");
-        }
-        frame();
-    });
+    const std::string out = testsupport::captureStdout([&] { frame(); });
     release({SDLK_RIGHT});
     EXPECT_EQ(out, "") << "starting over prints nothing";
     expectState(p2(), kStart2, "Stand");
@@ -579,16 +572,61 @@ TEST_F(GameRules, ARobotTakenOverTheTopRightStartsOver) {
     expectState(p1(), kRest1, "Stand");
 }
 
-// The boundaries of "outside the level": wholly left (x + 50 <= 0), wholly right (x >= 1280) or wholly
-// below (y >= 720) of the window, checked on the position at the end of the collision step. Above the
-// window does not count.
+// Player 2 on the floor in the 90 px gap between the ceiling's right end (x 1190) and the right wall
+// (x 1280) climbs the wall as a player can: walk left, then jump right into the wall, again and again,
+// each key pressed as the robot's last move ends so that a held key always keeps it from falling. The
+// first walk goes from 1190 to 1150 and its jump, pinned at the wall when its third position (1270,
+// 525) overlaps it, keeps the height of the second, (1230, 525); from then on each walk goes back to
+// 1190 and each jump is pinned at its first rise, 37 px higher. After the jump pinned at (1230, -67),
+// the next one takes the robot to (1230, -104), wholly above the window: it starts over at once, as
+// on the other sides, instead of standing out of sight on top of the ceiling.
+TEST_F(GameRules, ARobotClimbingOutOverTheTopStartsOver) {
+    settle();
+    p2()->stand({1190, 600});
+    std::vector<Pos> pinned;  // where each jump ended
+    bool jumpNext = false;
+    bool startedOver = false;
+    const std::string out = testsupport::captureStdout([&] {
+        for (int n = 1; n <= 400 && !startedOver; ++n) {
+            SCOPED_TRACE("frame " + std::to_string(n));
+            if (!p2()->currAnim().inProgress()) {
+                if (jumpNext) {
+                    release({SDLK_LEFT});
+                    press({SDLK_RIGHT, SDLK_KP_ENTER});
+                } else {
+                    if (n > 1) pinned.push_back(p2()->pos());
+                    release({SDLK_RIGHT, SDLK_KP_ENTER});
+                    press({SDLK_LEFT});
+                }
+                jumpNext = !jumpNext;
+            }
+            frame();
+            startedOver = p2()->pos() == kStart2 && p2()->currAnim().name() == "Stand";
+            ASSERT_GT(p2()->pos().second + 100, 0)
+                << "out of sight above the window at x " << p2()->pos().first;
+        }
+    });
+    release({SDLK_LEFT, SDLK_RIGHT, SDLK_KP_ENTER});
+    EXPECT_EQ(out, "") << "starting over prints nothing";
+    EXPECT_TRUE(startedOver);
+    std::vector<Pos> climbed;
+    for (int y = 525; y >= -67; y -= 37) climbed.push_back({1230, y});
+    EXPECT_EQ(pinned, climbed);
+    expectState(p1(), kRest1, "Stand");
+}
+
+// The boundaries of "outside the level": wholly left (x + 50 <= 0), wholly right (x >= 1280), wholly
+// above (y + 100 <= 0) or wholly below (y >= 720) of the window, checked on the position at the end of
+// the collision step. The cases above the window stand in the gap beside the right wall, clear of the
+// ceiling.
 TEST_F(GameRules, OnlyARobotWhollyOutOfTheWindowStartsOver) {
     const struct {
         Pos at;
         bool out;
     } cases[] = {
-        {{-50, 300}, true}, {{-49, 300}, false}, {{1280, 650}, true},  {{1279, 650}, false},
-        {{600, 720}, true}, {{600, 719}, false}, {{600, -500}, false},
+        {{-50, 300}, true},   {{-49, 300}, false},  {{1280, 650}, true},
+        {{1279, 650}, false}, {{600, 720}, true},   {{600, 719}, false},
+        {{1200, -100}, true}, {{1200, -99}, false}, {{600, -500}, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.at.first) + ", " + std::to_string(c.at.second));

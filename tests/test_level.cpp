@@ -11,6 +11,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -277,6 +278,14 @@ TEST_F(LevelTest, WorldWithoutObstaclesStillDrawsItsBackground) {
     }
 }
 
+// A copy made by the language would share the obstacle pointers and release them twice; nothing needs
+// one, so none can be made. The background's copy takes a non-const sprite, so such a copy would be
+// made from a non-const world: both kinds of source are checked. Assignment makes its own copies and
+// stays.
+static_assert(!std::is_copy_constructible_v<World>, "a world is never copied into a new one");
+static_assert(!std::is_constructible_v<World, World&>, "nor from a non-const world");
+static_assert(std::is_copy_assignable_v<World>, "a world can still be assigned");
+
 TEST_F(LevelTest, WorldAssignmentReplacesEverythingWithCopies) {
     const std::vector<ObstacleValues> four = {{{1, 1, 1, 1}, {1, 1, 1, 1}},
                                               {{2, 2, 2, 2}, {2, 2, 2, 2}},
@@ -397,6 +406,45 @@ TEST_F(LevelTest, BuilderReportsEachMissingPictureAndBuildsTheLevelsAnyway) {
         EXPECT_EQ(other->obstacles().size(), 5u);
         delete other;
     }
+}
+
+// A picture that decodes but is wider than any texture the renderer can make is reported like a
+// missing one, with SDL's reason, and its key keeps a null texture; the others load, the level builds.
+TEST_F(LevelTest, BuilderReportsAPictureThatCannotBecomeATexture) {
+    const testsupport::TempWorkDir dir;
+    ASSERT_TRUE(testsupport::writeTooWidePicture(_sdl.get(), dir.path() / "images/nuage.png"));
+    const std::string reason = testsupport::textureRefusal(_sdl.get(), "images/nuage.png");
+    ASSERT_FALSE(reason.empty());
+
+    std::optional<WorldBuilder> builder;
+    const std::string out = testsupport::captureStdout([&] { builder.emplace(_sdl.get()); });
+    EXPECT_EQ(out, "WorldBuilder : Surface nuage non chargee. Erreur :" + reason + "\n");
+    EXPECT_EQ(keysOf(*builder), kKeys);
+    for (const auto& p : kPictures)
+        EXPECT_EQ(builder->textures().at(p.key) == nullptr, std::string(p.key) == "nuage") << p.key;
+    World* sky = builder->sky();
+    EXPECT_EQ(sky->obstacles().size(), 10u);
+    delete sky;
+}
+
+// Loading a key again gives up the texture it held. SDL counts its outstanding allocations, every
+// texture's among them: twenty more reloads of one picture leave that count where one reload left it.
+TEST_F(LevelTest, BuilderLoadingAKeyAgainReleasesItsFormerTexture) {
+    std::optional<WorldBuilder> builder;
+    builder.emplace(_sdl.get());
+    builder->addTexture("nuage", "images/nuage.png");
+    const int held = SDL_GetNumAllocations();
+    const std::string out = testsupport::captureStdout([&] {
+        for (int i = 0; i < 20; ++i) builder->addTexture("nuage", "images/nuage.png");
+    });
+    EXPECT_EQ(SDL_GetNumAllocations(), held);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(keysOf(*builder), kKeys);
+    int w = 0, h = 0;
+    ASSERT_EQ(SDL_QueryTexture(builder->textures().at("nuage"), nullptr, nullptr, &w, &h), 0)
+        << SDL_GetError();
+    EXPECT_EQ(w, 600);
+    EXPECT_EQ(h, 120);
 }
 
 struct Row {

@@ -193,6 +193,29 @@ TEST_F(PlayerActions, EachActionReplacesTheAnimationOnlyAsTheRulesAllow) {
     }
 }
 
+// stand(pos) with a position that lives in the player itself: its own position, or the centre of the
+// frame it shows, which goes with the animation that stand releases. The position is taken first.
+TEST_F(PlayerActions, StandTakesItsPositionBeforeReleasingAnything) {
+    const struct {
+        const char* before;
+        bool ownFrame;  // the current frame's centre, else the player's own position
+        Pos at;
+    } cases[] = {
+        {"", true, kStart},          {"r...", true, {520, 250}}, {"j....", true, {500, 175}},
+        {"r...", false, {520, 250}}, {"", false, kStart},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("after \"") + c.before +
+                     (c.ownFrame ? "\", the frame's centre" : "\", pos()"));
+        Player p = makePlayer(kStart);
+        play(p, c.before);
+        p.stand(c.ownFrame ? p.currFrame()->center() : p.pos());
+        EXPECT_EQ(p.pos(), c.at);
+        EXPECT_EQ(p.currAnim().name(), "Stand");
+        EXPECT_EQ(p.currFrame()->center(), c.at);
+    }
+}
+
 TEST_F(PlayerSteps, PositionIsThePreviousFramesAnchorUntilTheLastFrame) {
     Player p = makePlayer({50, 250});
     p.moveRight();

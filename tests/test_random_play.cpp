@@ -69,8 +69,9 @@ bool supported(const Player& p, const World& world) {
     return false;
 }
 
+// The robot's 50 x 100 box lies wholly outside the window, on any side.
 bool outOfWindow(const std::pair<int, int>& pos) {
-    return pos.first + 50 <= 0 || pos.first >= 1280 || pos.second >= 720;
+    return pos.first + 50 <= 0 || pos.first >= 1280 || pos.second + 100 <= 0 || pos.second >= 720;
 }
 
 struct Range {
@@ -116,8 +117,7 @@ TEST(RandomPlay, HundredThousandFramesKeepEveryRule) {
     std::set<int> pressed;  // pressed and not released since, by this script
     Range seen[2];
     long outside[2] = {0, 0}, hits = 0, clashes = 0, warnings = 0, falls[2] = {0, 0};
-    bool outsideLastFrame[2] = {false, false};
-    long above[2] = {0, 0}, aboveStretch[2] = {0, 0}, longestAbove[2] = {0, 0};
+    long pushedOut = 0;
 
     for (int frame = 0; frame < kFrames; ++frame) {
         const double pressChance = (frame / kPhase) % 2 == 0 ? 0.45 : 0.15;
@@ -153,6 +153,9 @@ TEST(RandomPlay, HundredThousandFramesKeepEveryRule) {
                     if (outOfWindow(p->pos())) ++outside[i];
                     unsupported[i] = !supported(*p, world);
                     game.checkCollisions(p);
+                    ASSERT_FALSE(outOfWindow(p->pos()))
+                        << "player " << i + 1 << " left at (" << p->pos().first << ", " << p->pos().second
+                        << ") by its own collision step";
                     game.checkHits(p);
                 }
             }
@@ -163,11 +166,12 @@ TEST(RandomPlay, HundredThousandFramesKeepEveryRule) {
         // Every line the game wrote is one of its own; one warning per unbound key held.
         std::istringstream lines(out);
         long frameWarnings = 0;
+        bool clashed = false;
         for (std::string line; std::getline(lines, line);) {
             if (line == "Game Warning : Invalid Input")
                 ++frameWarnings;
             else if (line == "Active collision !")
-                ++clashes;
+                ++clashes, clashed = true;
             else if (line == "Player 1 hit Player 2 !" || line == "Player 2 hit Player 1 !")
                 ++hits;
             else
@@ -203,17 +207,13 @@ TEST(RandomPlay, HundredThousandFramesKeepEveryRule) {
             ASSERT_GE(a.progress(), 1u) << a.name();
             ASSERT_LE(a.progress(), a.duration()) << a.name();
             seen[i].see(p.pos());
-            // Out of the window for a frame at most: the game sends it back at its next turn.
-            const bool out = outOfWindow(p.pos());
-            ASSERT_FALSE(out && outsideLastFrame[i]) << "player " << i + 1 << " stays outside at ("
-                                                     << p.pos().first << ", " << p.pos().second << ")";
-            outsideLastFrame[i] = out;
-            // Wholly above the window (standing on the ceiling, say) is not out: it can walk back in.
-            if (p.pos().second + 100 <= 0) {
-                ++above[i];
-                longestAbove[i] = std::max(longestAbove[i], ++aboveStretch[i]);
-            } else {
-                aboveStretch[i] = 0;
+            // No robot is out of sight at the end of a frame, on any side. The one way out is a clash
+            // in Player 2's turn pushing Player 1 50 px, sideways, after Player 1's own collision step:
+            // its next turn sends it back.
+            if (outOfWindow(p.pos())) {
+                ASSERT_TRUE(clashed && i == 0) << "player " << i + 1 << " out of the window at ("
+                                               << p.pos().first << ", " << p.pos().second << ")";
+                ++pushedOut;
             }
         }
     }
@@ -221,12 +221,12 @@ TEST(RandomPlay, HundredThousandFramesKeepEveryRule) {
     for (size_t i = 0; i < 2; ++i)
         std::printf(
             "[ random play ] seed %u, player %zu: x %d..%d, y %d..%d; outside the window after %ld "
-            "animation steps; wholly above it at the end of %ld frames (at most %ld in a row); fall "
-            "key held in %ld frames\n",
-            theSeed, i + 1, seen[i].minX, seen[i].maxX, seen[i].minY, seen[i].maxY, outside[i], above[i],
-            longestAbove[i], falls[i]);
-    std::printf("[ random play ] %d frames: %ld hits, %ld clashes, %ld invalid-input warnings\n", kFrames,
-                hits, clashes, warnings);
+            "animation steps; fall key held in %ld frames\n",
+            theSeed, i + 1, seen[i].minX, seen[i].maxX, seen[i].minY, seen[i].maxY, outside[i], falls[i]);
+    std::printf(
+        "[ random play ] %d frames: %ld hits, %ld clashes (%ld ending a frame out of the window), %ld "
+        "invalid-input warnings\n",
+        kFrames, hits, clashes, pushedOut, warnings);
     // The robots did move about: a script that never reached the game would leave them at their starts.
     EXPECT_GT(seen[0].maxX - seen[0].minX, 200);
     EXPECT_GT(seen[1].maxX - seen[1].minX, 200);

@@ -34,7 +34,8 @@ static_assert(std::size(kSeats) == std::size(kFallKeys), "every seated player ha
 bool hasSeat(int id) { return id >= 1 && id <= static_cast<int>(std::size(kSeats)); }
 
 bool outOfWindow(const std::pair<int, int>& pos) {
-    return pos.first + kPlayerWidth <= 0 || pos.first >= kWindowWidth || pos.second >= kWindowHeight;
+    return pos.first + kPlayerWidth <= 0 || pos.first >= kWindowWidth || pos.second + kPlayerHeight <= 0 ||
+           pos.second >= kWindowHeight;
 }
 
 }  // namespace
@@ -158,7 +159,8 @@ void Game::checkCollisions(Player* p) {
         else
             _currInputs.erase(fallKey);
     }
-    // A robot that has left the level for good (not above it: the logo is a place to stand) starts over.
+    // A robot that has left the window on any side, over the top beside the right wall included, is
+    // lost to its player: it starts over.
     if (outOfWindow(p->pos())) reset(p->id());
 }
 

@@ -48,8 +48,9 @@ void Player::replaceAnim(Animation* next) {
 void Player::stand() { replaceAnim(_builder.stand(_pos)); }
 
 void Player::stand(const std::pair<int, int>& pos) {
-    replaceAnim(_builder.stand(pos));
-    _pos = pos;
+    const std::pair<int, int> at = pos;  // pos may lie in the animation about to be released
+    replaceAnim(_builder.stand(at));
+    _pos = at;
 }
 
 void Player::moveRight() {

@@ -17,6 +17,8 @@ class World : public Drawable {
     // Copies the background and every obstacle; the caller keeps its own.
     World(const std::string& name, const Sprite& background, const std::vector<Obstacle*>& obsList);
     virtual ~World();
+    // Nothing copies a world into a new one; the generated copy would share the obstacles.
+    World(const World&) = delete;
     World& operator=(const World& w);
 
     const std::string& name() const { return _worldName; }

@@ -10,6 +10,13 @@
 #include "Geometry.h"
 
 Display::Display() {
+    // Left to itself SDL falls back on drivers that show nothing (offscreen, dummy), and the game would
+    // run unseen where no desktop is. Offered only the drivers that show a window to a person, SDL_Init
+    // fails there instead. A driver the user chose stays theirs. An empty variable in the environment
+    // would still win over a plain hint, hence the override.
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    if (!chosen || !*chosen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_OVERRIDE);
     if (SDL_Init(SDL_INIT_VIDEO) < 0) {
         std::cout << "SDL n'a pas pu etre initialise. Erreur SDL : " << SDL_GetError() << std::endl;
         return;

@@ -13,36 +13,41 @@ source "$(dirname "$0")/lib/session.sh"
 game=$1
 [ -x "$game" ] || fail "no game executable at $game"
 
-# Runs the game on the given SDL video driver with no display at all, and checks that it ends by itself
-# with status 1, its first line starting with the expected message, the game's report after it.
+# Runs the game with no display at all, its environment adjusted by the given `env` arguments, and
+# checks that it ends by itself within the given seconds with status 1, its first line starting with
+# the expected message and nothing after it but the game's report.
 check() {
-    local driver=$1 expected=$2
+    local label=$1 limit=$2 expected=$3
+    shift 3
     local status=0
-    env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_RENDER_SCALE_QUALITY SDL_VIDEODRIVER="$driver" \
-        timeout 30 "$game" >"$work/out" 2>"$work/err" || status=$?
-    local first
+    env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_RENDER_SCALE_QUALITY "$@" \
+        timeout "$limit" "$game" >"$work/out" 2>"$work/err" || status=$?
+    local first rest
     first=$(head -n 1 "$work/out")
+    rest=$(tail -n +2 "$work/out")
     if [ "$status" -eq 124 ]; then
         cat "$work/out" >&2
-        fail "$driver: the game was still running after 30 s"
+        fail "$label: the game was still running after $limit s"
     fi
-    local report
-    report=$(tail -n +2 "$work/out" | grep -Fx -e "World : Sky World" -e "Player 1 ready !" -e "Player 2 ready !") ||
-        true
-    if [ "$status" -ne 1 ] || [ "${first#"$expected"}" = "$first" ] ||
-        [ "$report" != "$REPORT" ]; then
+    if [ "$status" -ne 1 ] || [ "${first#"$expected"}" = "$first" ] || [ "$rest" != "$REPORT" ]; then
         echo "--- standard output:" >&2
         cat "$work/out" >&2
         echo "--- standard error:" >&2
         cat "$work/err" >&2
-        fail "$driver: expected status 1 and a first line starting \"$expected\" followed by the report," \
-            "got status $status and the first line \"$first\""
+        fail "$label: expected status 1 and a first line starting \"$expected\" followed by the report" \
+            "alone, got status $status and the first line \"$first\""
     fi
-    echo "$driver: status $status, $first"
+    echo "$label: status $status, $first"
 }
 
+init_failed="SDL n'a pas pu etre initialise. Erreur SDL : "
 # SDL itself cannot start.
-check nosuchdriver "SDL n'a pas pu etre initialise. Erreur SDL : "
+check nosuchdriver 30 "$init_failed" SDL_VIDEODRIVER=nosuchdriver
 # SDL starts and the window is made, but this driver has no accelerated renderer.
-check dummy "Le renderer n'a pas pu etre cree. Erreur SDL : "
+check dummy 30 "Le renderer n'a pas pu etre cree. Erreur SDL : " SDL_VIDEODRIVER=dummy
+# No driver chosen, as when started from a text console or over ssh: SDL is offered only the drivers
+# that show a window to a person, none of them works here, and the game stops at once instead of
+# running unseen on the offscreen driver. An empty choice is no choice.
+check "no driver chosen" 1 "$init_failed" -u SDL_VIDEODRIVER
+check "empty driver choice" 1 "$init_failed" SDL_VIDEODRIVER=
 echo "PASS"

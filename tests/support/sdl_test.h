@@ -58,6 +58,37 @@ inline SDL_Texture* solidTexture(SDL_Renderer* renderer, Uint8 r, Uint8 g, Uint8
     return t;
 }
 
+// Writes at path a picture one pixel wider than the widest texture renderer can make, and one pixel
+// tall: a tiny file that decodes but can never become a texture. False when the renderer names no limit
+// or the file could not be written.
+inline bool writeTooWidePicture(SDL_Renderer* renderer, const std::filesystem::path& path) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.max_texture_width <= 0) return false;
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, info.max_texture_width + 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 120, 160, 220, 255));
+    const bool written = IMG_SavePNG(s, path.string().c_str()) == 0;
+    SDL_FreeSurface(s);
+    return written;
+}
+
+// SDL's own reason for making no texture of the picture at path, which must decode; empty if a texture
+// could be made after all.
+inline std::string textureRefusal(SDL_Renderer* renderer, const std::string& path) {
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) {
+        ADD_FAILURE() << path << " does not decode: " << SDL_GetError();
+        return "";
+    }
+    SDL_ClearError();
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+    const std::string reason = t ? "" : SDL_GetError();
+    SDL_DestroyTexture(t);
+    SDL_FreeSurface(s);
+    return reason;
+}
+
 // Queues a key event (SDL_KEYDOWN or SDL_KEYUP) as the keyboard would, for the game to drain; false
 // when SDL refused it.
 inline bool pushKey(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
