@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <iostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -373,6 +374,20 @@ TEST_F(FrameLoop, DrawShowsTheCloudsAndTheRobotsOverTheSky) {
             for (int x = box.x; x < box.x + box.w; ++x) robot += isSky(at(x, y)) ? 0 : 1;
         EXPECT_GT(robot, box.w * box.h / 4) << "player " << p->id() << " at " << box.x << ", " << box.y;
     }
+}
+
+// Frames run back to back through run(), the game's real pacing: each one ends no earlier than 17 ms
+// (on SDL's clock) after it began, so N of them take at least 17 N ms. Load can only make them
+// longer; a shorter budget shows at once, since nothing idle comes near the budget.
+TEST_F(FrameLoop, RunGivesEveryFrameItsSeventeenMilliseconds) {
+    const int frames = 40;
+    const int budgetMs = 17;
+    const Uint32 started = SDL_GetTicks();
+    for (int frame = 0; frame < frames; ++frame) _game.run();
+    const Uint32 elapsed = SDL_GetTicks() - started;
+    // Two milliseconds' slack over the whole run for the clock's rounding.
+    EXPECT_GE(elapsed, static_cast<Uint32>(frames * budgetMs - 2)) << frames << " frames";
+    std::cout << frames << " frames through run() took " << elapsed << " ms" << std::endl;
 }
 
 TEST(FrameDelay, SleepsWhatIsLeftOfTheBudgetAndNeverForALateFrame) {
