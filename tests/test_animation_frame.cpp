@@ -252,6 +252,9 @@ INSTANTIATE_TEST_SUITE_P(
         EqualityCase{"NoActive", [](FrameValues& v, SDL_Texture*) { v.active.clear(); }, false},
         EqualityCase{"PassiveValue", [](FrameValues& v, SDL_Texture*) { ++v.passive[1].h; }, false},
         EqualityCase{"ActiveValue", [](FrameValues& v, SDL_Texture*) { v.active[0].w = 75; }, false},
+        // The last hitbox of each list counts as much as the others.
+        EqualityCase{"LastPassiveValue", [](FrameValues& v, SDL_Texture*) { ++v.passive.back().x; }, false},
+        EqualityCase{"LastActiveValue", [](FrameValues& v, SDL_Texture*) { --v.active.back().y; }, false},
         EqualityCase{"PassiveOrder",
                      [](FrameValues& v, SDL_Texture*) { std::swap(v.passive[0], v.passive[1]); }, false},
         EqualityCase{"ActiveOrder", [](FrameValues& v, SDL_Texture*) { std::swap(v.active[0], v.active[1]); },

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <iostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -326,6 +327,67 @@ TEST_F(FrameLoop, MenuModeDrainsAndDrawsButDispatchesNothing) {
     pushQuit();
     _game.step();
     EXPECT_TRUE(_game.quit());
+}
+
+bool isSky(const Rgb& c) { return c.b - c.r >= 45 && c.b >= 180; }
+// White or the pale blue-grey of a cloud's shaded underside.
+bool isCloud(const Rgb& c) { return c.r >= 195 && c.g >= 205 && c.b >= 220 && c.b - c.r <= 40; }
+
+// The game's own draw(): the background first, then the clouds and the logo over it, then the robots
+// over everything, as the frame is presented.
+TEST_F(FrameLoop, DrawShowsTheCloudsAndTheRobotsOverTheSky) {
+    SDL_Renderer* renderer = Display::Instance().getRenderer();
+    ASSERT_EQ(SDL_RenderClear(renderer), 0) << SDL_GetError();
+    _game.draw();
+    const int width = 1280, height = 720;
+    std::vector<Uint8> rgba(static_cast<size_t>(width) * height * 4);
+    ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4), 0)
+        << SDL_GetError();
+    auto at = [&](int x, int y) {
+        const Uint8* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+        return Rgb{p[0], p[1], p[2]};
+    };
+
+    // Across the middle of each floating cloud (upper left, upper right, lower left, lower right, the
+    // large middle one), and in the open sky between them.
+    const SDL_Rect clouds[] = {
+        {200, 250, 300, 60}, {780, 250, 300, 60},  {50, 520, 200, 60},
+        {880, 520, 200, 60}, {440, 420, 400, 100},
+    };
+    for (const SDL_Rect& b : clouds) {
+        for (int x : {b.x + b.w / 4, b.x + b.w / 2, b.x + 3 * b.w / 4}) {
+            const Rgb c = at(x, b.y + b.h / 2);
+            EXPECT_TRUE(isCloud(c)) << "cloud at " << x << ", " << b.y + b.h / 2 << ": " << c.r << " " << c.g
+                                    << " " << c.b;
+        }
+    }
+    for (const SDL_Point& p : {SDL_Point{640, 280}, SDL_Point{640, 200}, SDL_Point{1200, 5}}) {
+        const Rgb c = at(p.x, p.y);
+        EXPECT_TRUE(isSky(c)) << "sky at " << p.x << ", " << p.y << ": " << c.r << " " << c.g << " " << c.b;
+    }
+
+    // A good part of each robot's box is robot, not sky.
+    for (const Player* p : {_p1, _p2}) {
+        const SDL_Rect box{p->pos().first, p->pos().second, 50, 100};
+        int robot = 0;
+        for (int y = box.y; y < box.y + box.h; ++y)
+            for (int x = box.x; x < box.x + box.w; ++x) robot += isSky(at(x, y)) ? 0 : 1;
+        EXPECT_GT(robot, box.w * box.h / 4) << "player " << p->id() << " at " << box.x << ", " << box.y;
+    }
+}
+
+// Frames run back to back through run(), the game's real pacing: each one ends no earlier than 17 ms
+// (on SDL's clock) after it began, so N of them take at least 17 N ms. Load can only make them
+// longer; a shorter budget shows at once, since nothing idle comes near the budget.
+TEST_F(FrameLoop, RunGivesEveryFrameItsSeventeenMilliseconds) {
+    const int frames = 40;
+    const int budgetMs = 17;
+    const Uint32 started = SDL_GetTicks();
+    for (int frame = 0; frame < frames; ++frame) _game.run();
+    const Uint32 elapsed = SDL_GetTicks() - started;
+    // Two milliseconds' slack over the whole run for the clock's rounding.
+    EXPECT_GE(elapsed, static_cast<Uint32>(frames * budgetMs - 2)) << frames << " frames";
+    std::cout << frames << " frames through run() took " << elapsed << " ms" << std::endl;
 }
 
 TEST(FrameDelay, SleepsWhatIsLeftOfTheBudgetAndNeverForALateFrame) {

@@ -6,6 +6,12 @@
 # argument is --inside.
 #
 # A script may define on_exit, which the cleanup calls first (to put back files it changed, say).
+#
+# The script runs twice: as started (the outer run), and again under xvfb-run with --inside. The outer
+# run puts xvfb-run and all it starts (the X server, the inner run, the game) in a session of their
+# own and ends that session whatever ends the check: the inner run's own end, a failure, a signal, or
+# even SIGKILL of the outer run, which a watchdog notices. xvfb-run alone is not enough: a signal
+# that ends it leaves its X server running for good.
 
 # shellcheck shell=bash
 
@@ -16,12 +22,50 @@ fail() {
     exit 1
 }
 
-# Re-runs the script under xvfb-run, with --inside before its own arguments.
+# Re-runs the script under xvfb-run, with --inside before its own arguments, and exits with its status.
 under_xvfb() {
     local script=$1
     shift
     command -v xvfb-run >/dev/null || fail "xvfb-run is missing (tools/deps.sh test installs it)"
-    exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$script" --inside "$@"
+    # Started in the background by a shell without job control, setsid is not a group leader, so it
+    # makes the new session in place: the session's number is its process number.
+    setsid xvfb-run -a -f "$work/Xauthority" -s "-screen 0 1280x720x24" bash "$script" --inside "$@" &
+    session=$!
+    # The watchdog holds the reading end of a pipe whose only writer is this shell: it reads end of
+    # file once this shell is gone, however it went, and then ends the session if it is still there.
+    local guard
+    # shellcheck disable=SC2034 # held open, never written to
+    exec {guard}> >(
+        exec >/dev/null 2>&1
+        trap '' INT TERM HUP
+        read -r _ || true
+        end_session "$session"
+        rm -rf "$work"
+    )
+    local status=0
+    wait "$session" || status=$?
+    end_session "$session"
+    exit "$status"
+}
+
+# The processes of session sid that have not ended yet (zombies have).
+session_processes() {
+    ps -o pid=,stat= -s "$1" 2>/dev/null | awk '$2 !~ /^Z/ { print $1 }'
+}
+
+# Ends every process of session sid: asked to end first, then killed.
+end_session() {
+    local sid=$1 left signal
+    for signal in TERM KILL; do
+        left=$(session_processes "$sid")
+        [ -n "$left" ] || return 0
+        # shellcheck disable=SC2086 # one argument per process
+        kill -"$signal" $left 2>/dev/null || true
+        for _ in $(seq 20); do
+            [ -n "$(session_processes "$sid")" ] || return 0
+            sleep 0.1
+        done
+    done
 }
 
 work=$(mktemp -d)
@@ -29,6 +73,7 @@ game_out=$work/out
 game_err=$work/err
 pid=
 held=
+session=
 session_cleanup() {
     if declare -F on_exit >/dev/null; then on_exit || true; fi
     [ -z "$held" ] || xdotool keyup "$held" 2>/dev/null || true
@@ -37,6 +82,7 @@ session_cleanup() {
         sleep 0.5
         kill -KILL "$pid" 2>/dev/null || true
     fi
+    [ -z "$session" ] || end_session "$session"
     rm -rf "$work"
 }
 trap session_cleanup EXIT
