@@ -171,6 +171,9 @@ for text in "TERVASK(6)" "NAME" "SYNOPSIS" "DESCRIPTION" "OPTIONS" "EXIT STATUS"
 done
 grep -Eq '^ +1 +No display could be used' "$work/man.txt" ||
     fail "the manual page does not give exit status 1"
+# The game writes every message, the failures included, to its standard output.
+grep -Fq "standard output" "$work/man.txt" && ! grep -Fq "standard error" "$work/man.txt" ||
+    fail "the manual page does not send the reader to the game's standard output"
 
 # The metainfo: valid, for this version, pointing at the desktop entry, with a content rating.
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
