@@ -12,8 +12,10 @@ std::ostream& operator<<(std::ostream& os, const SDL_Rect& r) {
     return os << r.x << '/' << r.y << " - " << r.w << '/' << r.h;
 }
 
-SDL_Texture* loadTexture(SDL_Renderer* renderer, const std::string& owner, const std::string& name,
-                         const std::string& imgPath) {
+void loadTexture(std::map<std::string, SDL_Texture*>& textures, SDL_Renderer* renderer,
+                 const std::string& owner, const std::string& name, const std::string& imgPath) {
+    SDL_Texture*& slot = textures[name];
+    if (slot) SDL_DestroyTexture(slot);  // a key loaded again gives up its former picture
     SDL_Surface* surface = IMG_Load(imgPath.c_str());
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
     // A picture that decodes but cannot become a texture (larger than the renderer allows, say) is
@@ -23,5 +25,5 @@ SDL_Texture* loadTexture(SDL_Renderer* renderer, const std::string& owner, const
         std::cout << owner << " : Surface " << name << " non chargee. Erreur :" << SDL_GetError()
                   << std::endl;
     SDL_FreeSurface(surface);
-    return texture;
+    slot = texture;
 }

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <map>
 #include <ostream>
 #include <string>
 
@@ -14,9 +15,10 @@ SDL_Rect* createRect(int x, int y, int w, int h);
 // Writes "x/y - w/h", nothing more.
 std::ostream& operator<<(std::ostream& os, const SDL_Rect& r);
 
-// Loads a picture into a texture for renderer. A picture that cannot be read or cannot become a texture
-// is reported on standard output in the name of its owner and gives a null texture.
-SDL_Texture* loadTexture(SDL_Renderer* renderer, const std::string& owner, const std::string& name,
-                         const std::string& imgPath);
+// Loads a picture into textures[name], a texture for renderer, releasing the texture that key held. A
+// picture that cannot be read or cannot become a texture is reported on standard output in the name of
+// its owner and leaves a null texture.
+void loadTexture(std::map<std::string, SDL_Texture*>& textures, SDL_Renderer* renderer,
+                 const std::string& owner, const std::string& name, const std::string& imgPath);
 
 #endif

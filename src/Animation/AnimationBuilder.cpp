@@ -144,9 +144,7 @@ AnimationBuilder::~AnimationBuilder() {
 }
 
 void AnimationBuilder::addTexture(std::string name, std::string imgPath) {
-    SDL_Texture*& slot = _texture[name];
-    if (slot) SDL_DestroyTexture(slot);  // a key loaded again gives up its former picture
-    slot = loadTexture(_renderer, "AnimationBuilder", name, imgPath);
+    loadTexture(_texture, _renderer, "AnimationBuilder", name, imgPath);
 }
 
 void AnimationBuilder::tint(Uint8 r, Uint8 g, Uint8 b) {

@@ -59,9 +59,7 @@ WorldBuilder::~WorldBuilder() {
 }
 
 void WorldBuilder::addTexture(std::string name, std::string imgPath) {
-    SDL_Texture*& slot = _texture[name];
-    if (slot) SDL_DestroyTexture(slot);  // a key loaded again gives up its former picture
-    slot = loadTexture(_renderer, "WorldBuilder", name, imgPath);
+    loadTexture(_texture, _renderer, "WorldBuilder", name, imgPath);
 }
 
 Obstacle* WorldBuilder::createObstacle(SDL_Texture* texture, const std::pair<int, int>& Pos, int width,
