@@ -3,10 +3,11 @@
 #ifndef TERVASK_BENCH_BARE_SCENE_H
 #define TERVASK_BENCH_BARE_SCENE_H
 
-// The floor the game is measured against: plain SDL that loads the game's nineteen pictures once and
-// makes exactly the draws of one game frame on the sky level (background, the ten obstacles, two
+// The floor the game is measured against: plain SDL that loads every picture of the game once and
+// makes exactly the draws of one game frame on the sky level (background, every obstacle, two
 // robots), with none of the game around it. Kept apart from the game's code on purpose: it must cost
-// only what SDL and the renderer cost.
+// only what SDL and the renderer cost. So it writes the pictures and the level out again, and
+// tests/test_bare_scene.cpp holds them to the game's tables.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -38,11 +39,25 @@ constexpr const char* kPictures[] = {
     "images/Robot/robot_attack_right2.png",
 };
 constexpr int kPictureCount = static_cast<int>(std::size(kPictures));
-constexpr int kBackground = 1;
-constexpr int kLogo = 2;
-constexpr int kCloud = 3;
-constexpr int kRobot = 4;        // standing
-constexpr int kSecondRobot = 7;  // walking left
+
+// The index of a picture in kPictures, found by its file so that inserting a picture moves nothing;
+// -1 when it is not there, which the static_asserts below turn into a build error.
+constexpr int pictureIndex(const char* file) {
+    for (int i = 0; i < kPictureCount; ++i) {
+        const char* a = kPictures[i];
+        const char* b = file;
+        while (*a && *a == *b) ++a, ++b;
+        if (*a == *b) return i;
+    }
+    return -1;
+}
+constexpr int kBackground = pictureIndex("images/skyBackground.jpg");
+constexpr int kLogo = pictureIndex("images/Tervask.png");
+constexpr int kCloud = pictureIndex("images/nuage.png");
+constexpr int kRobot = pictureIndex("images/Robot/robot_stand.png");       // standing
+constexpr int kSecondRobot = pictureIndex("images/Robot/robot_left.png");  // walking left
+static_assert(kBackground >= 0 && kLogo >= 0 && kCloud >= 0 && kRobot >= 0 && kSecondRobot >= 0,
+              "every picture the scene draws is in kPictures");
 
 // The sky level's obstacles, in the game's drawing order: {picture, x, y, w, h}.
 constexpr int kObstacles[][5] = {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tervask developers
 // SPDX-License-Identifier: Zlib
 // Bare SDL start-up, the floor of the game's: video, window, renderer and image library as the display
-// sets them up, the game's nineteen pictures decoded and made textures once, then everything released
+// sets them up, every picture of the game decoded and made textures once, then everything released
 // again. With an argument N it also makes N frames of the game's draws, for the peak memory of playing.
 #define SDL_MAIN_HANDLED
 #include <cstdlib>

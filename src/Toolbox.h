@@ -5,9 +5,29 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <map>
 #include <ostream>
 #include <string>
+
+// A picture a builder loads: the key its layouts and frame tables name it by, and its file.
+struct Picture {
+    const char* key;
+    const char* file;
+};
+
+// A fixed table as seen from outside the file that holds it: its rows, in order. The tests, tools and
+// the benchmark's checks read the tables through these views instead of keeping copies of them.
+template <class Row>
+struct Table {
+    const Row* rows;
+    size_t count;
+
+    const Row* begin() const { return rows; }
+    const Row* end() const { return rows + count; }
+    size_t size() const { return count; }
+    const Row& operator[](size_t i) const { return rows[i]; }
+};
 
 // The one place where the game allocates rectangles; the caller owns the result.
 SDL_Rect* createRect(int x, int y, int w, int h);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iterator>
 #include <map>
 #include <ostream>
@@ -20,32 +21,15 @@
 #include "Toolbox.h"
 #include "support/sdl_test.h"
 
+// Names a robot picture in the test's output.
+void PrintTo(const Picture& p, std::ostream* os) { *os << p.key; }
+
 namespace {
 
 using Pos = std::pair<int, int>;
 
-const struct Picture {
-    const char* key;
-    const char* file;
-} kPictures[] = {
-    {"stand", "images/Robot/robot_stand.png"},
-    {"right_move", "images/Robot/robot_right.png"},
-    {"right_move2", "images/Robot/robot_right2.png"},
-    {"left_move", "images/Robot/robot_left.png"},
-    {"left_move2", "images/Robot/robot_left2.png"},
-    {"jump", "images/Robot/robot_jump.png"},
-    {"jump_right", "images/Robot/robot_jump_right.png"},
-    {"jump_right2", "images/Robot/robot_jump_right2.png"},
-    {"jump_left", "images/Robot/robot_jump_left.png"},
-    {"jump_left2", "images/Robot/robot_jump_left2.png"},
-    {"crouch", "images/Robot/robot_crouch.png"},
-    {"attack_left", "images/Robot/robot_attack_left.png"},
-    {"attack_left2", "images/Robot/robot_attack_left2.png"},
-    {"attack_right", "images/Robot/robot_attack_right.png"},
-    {"attack_right2", "images/Robot/robot_attack_right2.png"},
-};
-
-void PrintTo(const Picture& p, std::ostream* os) { *os << p.key; }
+// The builder's own table: the tests check what it loads, they do not keep a second list.
+const Table<Picture> kPictures = AnimationBuilder::pictures();
 
 void expectRect(const SDL_Rect* actual, const SDL_Rect& expected) {
     ASSERT_NE(actual, nullptr);
@@ -70,7 +54,7 @@ TEST_F(AnimationBuilderTest, LoadsEveryPictureSilently) {
 
     // Exactly the fifteen keys, each its own texture (the destructor frees each entry once).
     const std::map<std::string, SDL_Texture*>& textures = builder->textures();
-    EXPECT_EQ(textures.size(), std::size(kPictures));
+    EXPECT_EQ(textures.size(), kPictures.size());
     std::set<SDL_Texture*> distinct;
     for (const Picture& p : kPictures) {
         SCOPED_TRACE(p.key);
@@ -85,8 +69,37 @@ TEST_F(AnimationBuilderTest, LoadsEveryPictureSilently) {
         EXPECT_GT(h, 0);
         distinct.insert(it->second);
     }
-    EXPECT_EQ(distinct.size(), std::size(kPictures));
+    EXPECT_EQ(distinct.size(), kPictures.size());
     delete builder;
+}
+
+// The files of one folder whose names end with suffix, without it, sorted.
+std::set<std::string> stemsIn(const std::filesystem::path& folder, const std::string& suffix) {
+    std::set<std::string> stems;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > suffix.size() &&
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+            stems.insert(name.substr(0, name.size() - suffix.size()));
+    }
+    return stems;
+}
+
+// The table is the one list of robot pictures: every picture under images/Robot/ is in it, and
+// assets/render.sh, which renders every source under assets/robot/, makes exactly those pictures.
+TEST(RobotPictures, TheTreeHoldsExactlyTheTablesPictures) {
+    std::set<std::string> listed;
+    const std::string folder = "images/Robot/";
+    for (const Picture& p : kPictures) {
+        const std::string file = p.file;
+        ASSERT_EQ(file.compare(0, folder.size(), folder), 0) << file << " is not under " << folder;
+        ASSERT_EQ(file.substr(file.size() - 4), ".png") << file;
+        listed.insert(file.substr(folder.size(), file.size() - folder.size() - 4));
+    }
+    EXPECT_EQ(listed.size(), kPictures.size()) << "two keys share a file";
+    EXPECT_EQ(stemsIn(folder, ".png"), listed) << "images/Robot/ against AnimationBuilder's kTextures";
+    EXPECT_EQ(stemsIn("assets/robot", ".svg"), listed)
+        << "assets/robot/ against AnimationBuilder's kTextures";
 }
 
 class AnimationBuilderMissingPicture : public AnimationBuilderTest,
@@ -109,7 +122,7 @@ TEST_P(AnimationBuilderMissingPicture, ReportsItsKeyOnceAndLoadsTheOthers) {
     EXPECT_EQ(testsupport::captureStdout([&] { first = new AnimationBuilder(_renderer.get()); }), line);
     EXPECT_EQ(testsupport::captureStdout([&] { second = new AnimationBuilder(_renderer.get()); }), line);
     for (const AnimationBuilder* builder : {first, second}) {
-        EXPECT_EQ(builder->textures().size(), std::size(kPictures));
+        EXPECT_EQ(builder->textures().size(), kPictures.size());
         for (const Picture& p : kPictures) {
             const auto it = builder->textures().find(p.key);
             EXPECT_TRUE(it != builder->textures().end() &&
@@ -121,7 +134,8 @@ TEST_P(AnimationBuilderMissingPicture, ReportsItsKeyOnceAndLoadsTheOthers) {
     delete second;
 }
 
-INSTANTIATE_TEST_SUITE_P(EachFile, AnimationBuilderMissingPicture, testing::ValuesIn(kPictures),
+INSTANTIATE_TEST_SUITE_P(EachFile, AnimationBuilderMissingPicture,
+                         testing::ValuesIn(kPictures.begin(), kPictures.end()),
                          [](const testing::TestParamInfo<Picture>& info) {
                              return std::string(info.param.key);
                          });
@@ -139,7 +153,7 @@ TEST_F(AnimationBuilderTest, ReportsAPictureThatCannotBecomeATexture) {
     for (int n = 0; n < 2; ++n) {
         AnimationBuilder* builder = nullptr;
         EXPECT_EQ(testsupport::captureStdout([&] { builder = new AnimationBuilder(_renderer.get()); }), line);
-        EXPECT_EQ(builder->textures().size(), std::size(kPictures));
+        EXPECT_EQ(builder->textures().size(), kPictures.size());
         for (const Picture& p : kPictures)
             EXPECT_EQ(builder->textures().at(p.key) == nullptr, std::string(p.key) == "crouch") << p.key;
         delete builder;
@@ -157,7 +171,7 @@ TEST_F(AnimationBuilderTest, LoadingAKeyAgainReleasesItsFormerTexture) {
     });
     EXPECT_EQ(SDL_GetNumAllocations(), held);
     EXPECT_EQ(out, "");
-    EXPECT_EQ(builder.textures().size(), std::size(kPictures));
+    EXPECT_EQ(builder.textures().size(), kPictures.size());
     int w = 0, h = 0;
     EXPECT_EQ(SDL_QueryTexture(builder.textures().at("crouch"), nullptr, nullptr, &w, &h), 0)
         << SDL_GetError();
@@ -384,7 +398,7 @@ TEST_P(RobotAnimation, MatchesItsFrameTable) {
     const Animation* a = (builder.*expected.make)(start);
     expectFrames(builder, *a, expected, start);
     // Making an animation only reads the textures.
-    EXPECT_EQ(builder.textures().size(), std::size(kPictures));
+    EXPECT_EQ(builder.textures().size(), kPictures.size());
     delete a;
 }
 

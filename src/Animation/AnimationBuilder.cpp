@@ -23,10 +23,7 @@ constexpr Box kRightReach2{0, 0, kPlayerWidth + 25, 33};        // 25 px beyond 
 constexpr Box kLeftReach1{-kPlayerWidth, 0, kPlayerWidth, 33};  // the box's width in front of it
 constexpr Box kLeftReach2{-25, 0, kPlayerWidth + 25, 33};       // 25 px beyond the left edge
 
-const struct {
-    const char* key;
-    const char* file;
-} kTextures[] = {
+constexpr Picture kTextures[] = {
     // key, picture file
     {"stand", "images/Robot/robot_stand.png"},
     {"right_move", "images/Robot/robot_right.png"},
@@ -138,6 +135,8 @@ SDL_Rect* rectAt(const Box& b, const std::pair<int, int>& at) {
 AnimationBuilder::AnimationBuilder(SDL_Renderer* renderer) : _renderer(renderer) {
     for (const auto& t : kTextures) addTexture(t.key, t.file);
 }
+
+Table<Picture> AnimationBuilder::pictures() { return {kTextures, std::size(kTextures)}; }
 
 AnimationBuilder::~AnimationBuilder() {
     for (auto& entry : _texture) SDL_DestroyTexture(entry.second);

@@ -12,6 +12,7 @@
 
 #include "Animation/Animation.h"
 #include "Animation/AnimationFrame.h"
+#include "Toolbox.h"
 
 // The robot's animation factory. It owns the fifteen robot textures and makes each of the ten
 // animations at a given position; the caller owns what it returns, and no animation may outlive
@@ -45,6 +46,8 @@ class AnimationBuilder {
     Animation* attackLeft(const std::pair<int, int>& StartPos);
 
     const std::map<std::string, SDL_Texture*>& textures() const { return _texture; }
+    // Every robot picture, in loading order: the one list of them.
+    static Table<Picture> pictures();
 
     struct Box {
         int x, y, w, h;

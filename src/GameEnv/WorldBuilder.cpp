@@ -13,10 +13,7 @@ namespace {
 
 using Block = WorldBuilder::Block;
 
-const struct {
-    const char* key;
-    const char* file;
-} kTextures[] = {
+constexpr Picture kTextures[] = {
     // key, picture file
     {"red_square", "images/red_square.png"},
     {"skyBack", "images/skyBackground.jpg"},
@@ -52,6 +49,12 @@ constexpr Block kCollisionTest[] = {
 
 WorldBuilder::WorldBuilder(SDL_Renderer* renderer) : _renderer(renderer) {
     for (const auto& t : kTextures) addTexture(t.key, t.file);
+}
+
+Table<Picture> WorldBuilder::pictures() { return {kTextures, std::size(kTextures)}; }
+Table<WorldBuilder::Block> WorldBuilder::skyLayout() { return {kSky, std::size(kSky)}; }
+Table<WorldBuilder::Block> WorldBuilder::collisionTestLayout() {
+    return {kCollisionTest, std::size(kCollisionTest)};
 }
 
 WorldBuilder::~WorldBuilder() {

@@ -11,6 +11,7 @@
 
 #include "GameEnv/Obstacle.h"
 #include "GameEnv/World.h"
+#include "Toolbox.h"
 
 // Loads the level pictures and builds levels from the layouts written in its code.
 // It owns the textures, so it must outlive every world it builds; callers own the worlds.
@@ -37,6 +38,12 @@ class WorldBuilder {
         const char* key;
         int x, y, w, h;
     };
+
+    // The tables themselves, for the tests and tools that check against them: the level pictures in
+    // loading order, and each level's layout in drawing order.
+    static Table<Picture> pictures();
+    static Table<Block> skyLayout();
+    static Table<Block> collisionTestLayout();
 
   protected:
     World* build(const Block* layout, size_t count);

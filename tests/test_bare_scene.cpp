@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 The Tervask developers
+// SPDX-License-Identifier: Zlib
+// The benchmark's bare scene stays clear of the game's code, so it writes out the game's pictures and
+// the sky level again. Held here to the builders' own tables, file by file and box by box: a picture
+// or a level row changed in the game and not in the scene fails, with the row named.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "Animation/AnimationBuilder.h"
+#include "GameEnv/WorldBuilder.h"
+#include "Toolbox.h"
+#include "bench/bare_scene.h"
+
+namespace {
+
+// The file the level builder loads under key.
+std::string levelFile(const std::string& key) {
+    for (const Picture& p : WorldBuilder::pictures())
+        if (key == p.key) return p.file;
+    ADD_FAILURE() << "the level builder has no picture " << key;
+    return "";
+}
+
+std::string robotFile(const std::string& key) {
+    for (const Picture& p : AnimationBuilder::pictures())
+        if (key == p.key) return p.file;
+    ADD_FAILURE() << "the animation builder has no picture " << key;
+    return "";
+}
+
+const char* const kFix = " (bench/bare_scene.h against the game's tables)";
+
+TEST(BareScene, LoadsThePicturesTheGameLoadsInItsOrder) {
+    // The game's builders load the level's pictures first, then a player's.
+    std::vector<std::string> expected;
+    for (const Picture& p : WorldBuilder::pictures()) expected.push_back(p.file);
+    for (const Picture& p : AnimationBuilder::pictures()) expected.push_back(p.file);
+    const std::vector<std::string> actual(std::begin(bare::kPictures), std::end(bare::kPictures));
+    EXPECT_EQ(actual, expected) << kFix;
+}
+
+TEST(BareScene, DrawsTheSkyLevelsRowsWithTheirPictures) {
+    const Table<WorldBuilder::Block> sky = WorldBuilder::skyLayout();
+    ASSERT_EQ(std::size(bare::kObstacles), sky.size()) << kFix;
+    for (size_t i = 0; i < sky.size(); ++i) {
+        SCOPED_TRACE("row " + std::to_string(i + 1) + kFix);
+        const WorldBuilder::Block& b = sky[i];
+        const int* o = bare::kObstacles[i];
+        ASSERT_GE(o[0], 0);
+        ASSERT_LT(o[0], bare::kPictureCount);
+        EXPECT_EQ(bare::kPictures[o[0]], levelFile(b.key)) << b.key;
+        const SDL_Rect game{b.x, b.y, b.w, b.h}, scene{o[1], o[2], o[3], o[4]};
+        EXPECT_TRUE(SDL_RectEquals(&game, &scene)) << scene << " instead of " << game;
+    }
+}
+
+TEST(BareScene, DrawsTheGamesBackgroundAndRobotPictures) {
+    EXPECT_EQ(bare::kPictures[bare::kBackground], levelFile("skyBack")) << kFix;
+    EXPECT_EQ(bare::kPictures[bare::kRobot], robotFile("stand")) << kFix;
+    EXPECT_EQ(bare::kPictures[bare::kSecondRobot], robotFile("left_move")) << kFix;
+}
+
+}  // namespace
