@@ -8,12 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "Animation/AnimationBuilder.h"
 #include "GameEnv/Player.h"
 #include "support/sdl_test.h"
 
@@ -48,7 +49,7 @@ TEST_F(RobotColours, EverySecondPlayerTintsEachOfItsRobotTextures) {
                                        {Pos(700, 250), renderer()}};
     for (const InspectedPlayer& p : players) {
         const Rgb& expected = p.id() % 2 == 1 ? kPlain : kWarm;
-        ASSERT_EQ(p.builder().textures().size(), 15u);
+        ASSERT_EQ(p.builder().textures().size(), AnimationBuilder::pictures().size());
         for (const auto& [key, texture] : p.builder().textures()) {
             SCOPED_TRACE("player " + std::to_string(p.id()) + ", texture " + key);
             ASSERT_NE(texture, nullptr);
@@ -101,19 +102,20 @@ TEST_F(RobotColours, TheSecondRobotIsDrawnClearlyWarmerThanTheFirst) {
     ASSERT_EQ(SDL_RenderReadPixels(r, &strip, SDL_PIXELFORMAT_RGBA32, rgba.data(), pitch), 0)
         << SDL_GetError();
 
-    // Kept for a human look at the two robots side by side.
-    const std::filesystem::path saved = std::filesystem::temp_directory_path() / "tervask_robot_colours.png";
-    SDL_Surface* frame =
-        SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), strip.w, strip.h, 32, pitch, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(frame, nullptr) << SDL_GetError();
-    EXPECT_EQ(IMG_SavePNG(frame, saved.string().c_str()), 0) << SDL_GetError();
-    SDL_FreeSurface(frame);
+    // For a look at the two robots side by side, written only when asked for.
+    if (const char* file = std::getenv("TERVASK_ROBOT_COLOURS_FRAME")) {
+        SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), strip.w, strip.h, 32, pitch,
+                                                                SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(frame, nullptr) << SDL_GetError();
+        EXPECT_EQ(IMG_SavePNG(frame, file), 0) << SDL_GetError();
+        SDL_FreeSurface(frame);
+    }
 
     const Average plain = averageOfNonWhite(rgba, pitch, *first.sprite().getRect());
     const Average warm = averageOfNonWhite(rgba, pitch, *second.sprite().getRect());
     std::cout << "robot 1 average " << plain.r << " " << plain.g << " " << plain.b << " over " << plain.pixels
               << " px; robot 2 average " << warm.r << " " << warm.g << " " << warm.b << " over "
-              << warm.pixels << " px; frame saved as " << saved.string() << std::endl;
+              << warm.pixels << " px" << std::endl;
 
     // Both robots were drawn: a good part of each box is picture, not background.
     EXPECT_GT(plain.pixels, 50 * 100 / 4);
