@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tervask developers
 # SPDX-License-Identifier: Zlib
-# A missing or damaged picture never stops the game. With each of the nineteen pictures missing in
+# A missing or damaged picture never stops the game. With each of the game's pictures missing in
 # turn, and with a picture cut short, the real game prints exactly the failure line of that picture's
 # key (once for a level picture, once per player for a robot picture, each player loading its own),
 # then its usual three-line report; it keeps running, and Escape still ends it with status 0.
@@ -20,28 +20,10 @@ fi
 game=$2
 images=$PWD/images
 
-# Key, file and who loads it, for every picture the game needs.
-pictures=(
-    "WorldBuilder red_square red_square.png"
-    "WorldBuilder skyBack skyBackground.jpg"
-    "WorldBuilder logo Tervask.png"
-    "WorldBuilder nuage nuage.png"
-    "AnimationBuilder stand Robot/robot_stand.png"
-    "AnimationBuilder right_move Robot/robot_right.png"
-    "AnimationBuilder right_move2 Robot/robot_right2.png"
-    "AnimationBuilder left_move Robot/robot_left.png"
-    "AnimationBuilder left_move2 Robot/robot_left2.png"
-    "AnimationBuilder jump Robot/robot_jump.png"
-    "AnimationBuilder jump_right Robot/robot_jump_right.png"
-    "AnimationBuilder jump_right2 Robot/robot_jump_right2.png"
-    "AnimationBuilder jump_left Robot/robot_jump_left.png"
-    "AnimationBuilder jump_left2 Robot/robot_jump_left2.png"
-    "AnimationBuilder crouch Robot/robot_crouch.png"
-    "AnimationBuilder attack_left Robot/robot_attack_left.png"
-    "AnimationBuilder attack_left2 Robot/robot_attack_left2.png"
-    "AnimationBuilder attack_right Robot/robot_attack_right.png"
-    "AnimationBuilder attack_right2 Robot/robot_attack_right2.png"
-)
+# Who loads it, key and file under images/, for every picture the game needs: the builders' own
+# tables, printed by the pictures tool.
+mapfile -t pictures < <("$3/pictures")
+[ "${#pictures[@]}" -gt 0 ] || fail "$3/pictures listed no picture"
 mapfile -t report <<<"$REPORT"
 
 # Plays one session in a folder whose images/ has the given fault, and checks all of it.
@@ -98,4 +80,4 @@ done
 # Cut short: a PNG whose data ends early, and the JPEG with only the start of its header.
 session cut AnimationBuilder stand Robot/robot_stand.png
 session cut WorldBuilder skyBack skyBackground.jpg
-echo "PASS: 21 sessions in $(($(date +%s) - started)) s"
+echo "PASS: $((${#pictures[@]} + 2)) sessions in $(($(date +%s) - started)) s"
