@@ -38,13 +38,14 @@ render tervask.svg     800 200 "$out/Tervask.png"
 render red_square.svg  200 200 "$out/red_square.png"
 
 echo "Robot (twice the in-game size):"
-for pose in stand right right2 left left2 \
-            jump jump_right jump_right2 jump_left jump_left2 \
-            attack_right attack_right2 attack_left attack_left2; do
-    render "robot/robot_$pose.svg" 100 200 "$out/Robot/robot_$pose.png"
+# Every pose drawn under robot/, so a new pose is rendered without touching this script. The crouch
+# is shown in a 50 x 66 box, every other pose in the 50 x 100 one.
+for svg in robot/*.svg; do
+    name=$(basename "$svg" .svg)
+    height=200
+    [ "$name" = robot_crouch ] && height=132
+    render "$svg" 100 "$height" "$out/Robot/$name.png"
 done
-# the crouch is shown in a 50 x 66 box
-render robot/robot_crouch.svg 100 132 "$out/Robot/robot_crouch.png"
 
 echo "Icon:"
 # The game sets the 48 px one as its window icon; menus take the hicolor theme's sizes.
