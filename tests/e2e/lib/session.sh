@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Tervask developers
 # SPDX-License-Identifier: Zlib
-# Shared by the end-to-end checks of the real game: a virtual X server, the game started in the
+# Shared by the end-to-end checks of the real game: a virtual X server (on the first free display, or
+# on the display number TERVASK_XVFB_DISPLAY names), the game started in the
 # background with its output kept, its window found and given the keyboard, its end waited for, and
 # everything cleaned up on every path. Source it, then call `under_xvfb "$0" "$@"` unless the first
 # argument is --inside.
@@ -29,7 +30,10 @@ under_xvfb() {
     command -v xvfb-run >/dev/null || fail "xvfb-run is missing (tools/deps.sh test installs it)"
     # Started in the background by a shell without job control, setsid is not a group leader, so it
     # makes the new session in place: the session's number is its process number.
-    setsid xvfb-run -a -f "$work/Xauthority" -s "-screen 0 1280x720x24" bash "$script" --inside "$@" &
+    # The first free display number, or the one TERVASK_XVFB_DISPLAY names (99 or :99).
+    local display=(-a)
+    [ -z "${TERVASK_XVFB_DISPLAY:-}" ] || display=(-n "${TERVASK_XVFB_DISPLAY#:}")
+    setsid xvfb-run "${display[@]}" -f "$work/Xauthority" -s "-screen 0 1280x720x24" bash "$script" --inside "$@" &
     session=$!
     # The watchdog holds the reading end of a pipe whose only writer is this shell: it reads end of
     # file once this shell is gone, however it went, and then ends the session if it is still there.
