@@ -3,25 +3,16 @@
 # SPDX-License-Identifier: Zlib
 # Installs what is missing, builds everything and runs every test: once in a plain build with warnings
 # as errors, once under AddressSanitizer and UndefinedBehaviorSanitizer, and once more built by Clang
-# (warnings as errors too), so that the code stays clean and correct under both compilers.
+# (warnings as errors too), so that the code stays clean and correct under both compilers. The three
+# builds are the presets of CMakePresets.json (build/test, build/asan, build/clang); the sanitizers'
+# options are the asan test preset's. TERVASK_JOBS sets the parallelism (default: every processor).
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/deps.sh test
-jobs=$(nproc)
+jobs=${TERVASK_JOBS:-$(nproc)}
 
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTERVASK_WERROR=ON >/dev/null
-cmake --build build/test -j"$jobs"
-(cd build/test && ctest --output-on-failure -j"$jobs")
-
-cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DTERVASK_WERROR=ON -DTERVASK_SANITIZE=ON \
-    -DTERVASK_BENCH=OFF >/dev/null
-cmake --build build/asan -j"$jobs"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-(cd build/asan && ctest --output-on-failure -j"$jobs")
-unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
-
-CC=clang CXX=clang++ cmake -S . -B build/clang -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTERVASK_WERROR=ON >/dev/null
-cmake --build build/clang -j"$jobs"
-(cd build/clang && ctest --output-on-failure -j"$jobs")
+for preset in test asan clang; do
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j"$jobs"
+    ctest --preset "$preset" -j"$jobs"
+done

@@ -4,7 +4,7 @@
 # Takes the README's screenshot, docs/screenshot.png, from the real game: started on a virtual X
 # server, grabbed once both robots have landed (two grabs in a row alike), cut to the game's window.
 # Run it again whenever the pictures change.
-#   tools/screenshot.sh [PATH_TO_TERVASK]   (default: builds the game as play.sh does)
+#   tools/screenshot.sh [PATH_TO_TERVASK]   (default: builds the game as play.sh does, TERVASK_JOBS at a time)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,7 +14,7 @@ if [ "${1:-}" != --inside ]; then
     if [ -z "$exe" ]; then
         cmake -S . -B build/play -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTERVASK_TESTS=OFF -DTERVASK_BENCH=OFF \
             >/dev/null
-        cmake --build build/play --target tervask -j"$(nproc)"
+        cmake --build build/play --target tervask -j"${TERVASK_JOBS:-$(nproc)}"
         exe=build/play/tervask
     fi
     [ -x "$exe" ] || { echo "screenshot.sh: no game executable at $exe" >&2; exit 1; }
