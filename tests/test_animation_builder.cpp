@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tervask developers
 // SPDX-License-Identifier: Zlib
-// AnimationBuilder: the fifteen robot pictures, the report of a missing one, the frame factory and the
+// AnimationBuilder: the robot pictures of its table, the report of a missing one, the frame factory and the
 // ten animations, frame by frame.
 
 #include <gtest/gtest.h>
@@ -52,7 +52,7 @@ TEST_F(AnimationBuilderTest, LoadsEveryPictureSilently) {
         testsupport::captureStdout([&] { builder = new AnimationBuilder(_renderer.get()); });
     EXPECT_EQ(out, "");
 
-    // Exactly the fifteen keys, each its own texture (the destructor frees each entry once).
+    // Exactly the table's keys, each its own texture (the destructor frees each entry once).
     const std::map<std::string, SDL_Texture*>& textures = builder->textures();
     EXPECT_EQ(textures.size(), kPictures.size());
     std::set<SDL_Texture*> distinct;

@@ -14,8 +14,8 @@
 #include "Animation/AnimationFrame.h"
 #include "Toolbox.h"
 
-// The robot's animation factory. It owns the fifteen robot textures and makes each of the ten
-// animations at a given position; the caller owns what it returns, and no animation may outlive
+// The robot's animation factory. It owns the robot textures, one per row of its picture table, and makes each
+// of the ten animations at a given position; the caller owns what it returns, and no animation may outlive
 // the builder whose textures it draws.
 class AnimationBuilder {
   public:
