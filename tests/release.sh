@@ -50,7 +50,8 @@ if ! cmp -s "$one" "$two"; then
 fi
 
 # lintian prints a tag as "X: package: tag", X one of E W I P X O C M; none may be left.
-lintian --pedantic --display-info "$one" >"$work/lintian.log" 2>&1 || true
+# lintian leaves a cache file in the temporary folder: give it this check's own, removed at the end.
+TMPDIR=$work lintian --pedantic --display-info "$one" >"$work/lintian.log" 2>&1 || true
 if grep -Eq '^[A-Z]: ' "$work/lintian.log"; then
     cat "$work/lintian.log" >&2
     fail "lintian --pedantic --display-info finds something to say about the package"
