@@ -44,6 +44,7 @@ launcher=$prefix/games/tervask
 for licence in Zlib CC-BY-4.0 CC0-1.0 Bitstream-Vera; do
     cmp -s "LICENSES/$licence.txt" "$prefix/share/licenses/tervask/$licence.txt" ||
         fail "the $licence licence text is not installed under share/licenses/tervask/"
+    ! grep -q $'\t' "LICENSES/$licence.txt" || fail "the $licence licence text holds tabs"
 done
 [ ! -e "$prefix/share/doc/tervask" ] || fail "a plain install puts Debian's files under share/doc/tervask/"
 # installed_files PREFIX: the manual page's FILES section names the files of that install.

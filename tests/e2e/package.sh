@@ -214,6 +214,7 @@ for bad in 's|</launchable>|&<icon type="stock">tervask</icon>|' 's|Bitstream-Ve
 done
 home=$(sed -n 's/^set(TERVASK_HOMEPAGE \(.*\))$/\1/p' packaging/CMakeLists.txt)
 [ "$home" = https://github.com/tervask/Tervask ] || fail "the project's home in packaging/CMakeLists.txt is \"$home\""
+[ "$(field Homepage)" = "$home" ] || fail "the package's Homepage is \"$(field Homepage)\", not $home"
 for text in "<id>$id</id>" "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
     "<release version=\"$version\"" "<control>keyboard</control>" "<content_rating type=\"oars-1.1\">" \
     "<summary>" "<description>" "<project_license>Zlib AND CC-BY-4.0 AND Bitstream-Vera</project_license>" \
