@@ -186,8 +186,9 @@ LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$
 [ ! -s "$work/man.err" ] || { cat "$work/man.err" >&2; fail "the manual page formats with warnings"; }
 LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$manpage" >"$work/man.txt" 2>/dev/null
 for text in "TERVASK(6)" "NAME" "SYNOPSIS" "DESCRIPTION" "OPTIONS" "EXIT STATUS" "ENVIRONMENT" "FILES" \
-    "takes no options" "SDL_VIDEODRIVER" "x11, wayland and kmsdrm" "/usr/share/games/tervask" "Keypad Enter" \
-    "Escape"; do
+    "takes no options" "SDL_VIDEODRIVER" "x11, wayland and kmsdrm" "/usr/games/tervask" \
+    "/usr/lib/games/tervask/tervask" "/usr/share/games/tervask/images/" "/usr/share/doc/tervask/copyright" \
+    "Keypad Enter" "Escape"; do
     grep -Fq "$text" "$work/man.txt" || fail "the manual page has no \"$text\""
 done
 grep -Eq '^ +1 +No display could be used' "$work/man.txt" ||
