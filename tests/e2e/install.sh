@@ -9,8 +9,8 @@
 # page names this install's files; the licence texts are under share/licenses/tervask/ and nothing
 # Debian's own (the copyright file, the changelog) is installed. The uninstall target then removes
 # everything the install put in place. The install writes nothing into the build tree but the manifest
-# cmake keeps there. Then the same game installed as a Flatpak lays it out (everything under /app, the
-# launcher in bin/), staged with DESTDIR as flatpak-builder and Fedora's %cmake_install do, plays
+# cmake keeps there. Then the same game, installed in a Flatpak's layout (everything under /app, the
+# launcher in bin/) and staged with DESTDIR as flatpak-builder and Fedora's %cmake_install do, plays
 # from that layout's menu entry. Nothing is installed on the system and the build tree is left as it
 # was.
 #   bash install.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS
