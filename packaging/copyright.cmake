@@ -1,11 +1,21 @@
 # SPDX-FileCopyrightText: 2026 The Tervask developers
 # SPDX-License-Identifier: Zlib
-# Writes the machine-readable copyright file of the package: the Files paragraphs of copyright.in,
-# then one License paragraph per licence with its full text from LICENSES/, indented as the format
-# asks (a line holding only "." for an empty one).
-#   cmake -DSOURCE_DIR=<repository> -DOUTPUT=<file> -P copyright.cmake
-file(READ ${SOURCE_DIR}/packaging/copyright.in text)
-foreach(licence Zlib CC-BY-4.0 CC0-1.0 Bitstream-Vera)
+# Writes the machine-readable copyright file of the package from the tree's own licence statements:
+# the header of .reuse/dep5 (with the maintainer as contact), a Files: * paragraph for the files that
+# state their licence in an SPDX header (all zlib), the Files paragraphs of .reuse/dep5, then one
+# License paragraph per licence with its full text from LICENSES/, indented as the format asks (a
+# line holding only "." for an empty one).
+#   cmake -DSOURCE_DIR=<repository> -DOUTPUT=<file> -DLICENCES=<name;...> -DCONTACT=<who> -P copyright.cmake
+file(READ ${SOURCE_DIR}/.reuse/dep5 dep5)
+string(FIND "${dep5}" "\n\n" end_of_header)
+string(SUBSTRING "${dep5}" 0 ${end_of_header} header)
+string(SUBSTRING "${dep5}" ${end_of_header} -1 files)
+string(REGEX REPLACE "\nUpstream-Contact:[^\n]*" "\nUpstream-Contact: ${CONTACT}" header "${header}")
+# SPDX writes the operators in capitals, the copyright format in small letters.
+string(REPLACE " AND " " and " files "${files}")
+set(text "${header}\n\nFiles: *\nCopyright: 2026 The Tervask developers\nLicense: Zlib\n${files}")
+string(REGEX REPLACE "\n+$" "\n" text "${text}")
+foreach(licence ${LICENCES})
     file(READ ${SOURCE_DIR}/LICENSES/${licence}.txt body)
     string(REGEX REPLACE "[ \t\r]+\n" "\n" body "${body}")
     string(STRIP "${body}" body)

@@ -3,8 +3,12 @@
 # SPDX-License-Identifier: Zlib
 # The release package as tools/package.sh builds it: two clean clones of the last commit, at different
 # paths, cloned and built with different umasks and at different times, give byte-identical .debs; that
-# .deb passes `lintian --pedantic --display-info` without a single tag; its executable is hardened
-# (PIE, full RELRO with BIND_NOW, stack protector). Exits 77 (skipped) outside a git checkout.
+# .deb passes `lintian --pedantic --display-info` without a single tag; it was compiled as Debian
+# compiles (dpkg-buildflags' flags alone, the preprocessor's fortify flag among them, no -O3 of a
+# Release build); its executable is hardened (PIE, full RELRO with BIND_NOW, stack protector, by
+# readelf and by hardening-check, which also finds stack-clash protection; its fortify and
+# control-flow verdicts are printed, as they depend on which libc calls the code makes and on how the
+# system's own start files were built). Exits 77 (skipped) outside a git checkout.
 #   bash tests/release.sh    (from the repository root; TERVASK_JOBS: each build's parallelism, 2)
 set -euo pipefail
 
@@ -14,7 +18,7 @@ fail() {
 }
 
 git rev-parse --verify -q HEAD >/dev/null || { echo "not a git checkout: skipped"; exit 77; }
-for tool in git lintian dpkg-deb readelf; do
+for tool in git lintian dpkg-deb readelf hardening-check; do
     command -v "$tool" >/dev/null || fail "$tool is missing (tools/deps.sh test installs it)"
 done
 commit=$(git rev-parse HEAD)
@@ -69,4 +73,24 @@ grep -q 'Type: *DYN' <<<"$header" || fail "the executable is not position-indepe
 grep -q GNU_RELRO <<<"$segments" || fail "the executable has no RELRO segment"
 grep -Eq 'FLAGS.*(BIND_NOW|NOW)' <<<"$dynamic" || fail "the executable is not bound at start (BIND_NOW)"
 grep -q __stack_chk_fail <<<"$symbols" || fail "the executable has no stack protector"
+
+# Every compile command carried the flags dpkg-buildflags gives for the preprocessor (CMake does not
+# read CPPFLAGS: dropped, they would be missed silently) and no optimisation level of CMake's own.
+commands=$(sed -n 's/^ *"command": "\(.*\)",\{0,1\}$/\1/p' "$work/one/build/deb/compile_commands.json")
+[ -n "$commands" ] || fail "tools/package.sh kept no compile commands"
+for flag in -D_FORTIFY_SOURCE=2 -fstack-clash-protection; do
+    missing=$(grep -vF -- " $flag " <<<"$commands" || true)
+    [ -z "$missing" ] || fail "compiled without $flag: $missing"
+done
+! grep -Eq -- ' -O3( |$)' <<<"$commands" || fail "compiled with -O3, a Release build's flags"
+
+hardening=$(hardening-check "$exe" 2>&1 || true)
+echo "$hardening"
+for feature in "Position Independent Executable" "Stack protected" "Read-only relocations" "Immediate binding"; do
+    grep -Fxq " $feature: yes" <<<"$hardening" || fail "hardening-check does not find \"$feature\""
+done
+# "unknown" means no function has a frame large enough to need probing, the compile commands above
+# having carried the flag.
+grep -Eq '^ Stack clash protection: (yes|unknown, no -fstack-clash-protection instructions found)$' \
+    <<<"$hardening" || fail "hardening-check finds no stack-clash protection"
 echo "PASS"

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tervask developers
 # SPDX-License-Identifier: Zlib
-# Builds the Debian package build/deb/tervask_<version>_<arch>.deb: a Release build of the game alone,
-# with Debian's hardening flags (PIE, full RELRO with BIND_NOW, stack protector, fortify), dated by the
-# last commit so that the same commit gives the same bytes wherever and whenever it is built.
+# Builds the Debian package build/deb/tervask_<version>_<arch>.deb: the game alone, built as Debian
+# builds (build type None, so that the flags are dpkg-buildflags' alone) with its hardening flags (PIE,
+# full RELRO with BIND_NOW, stack protector, fortify) plus stack-clash and control-flow protection
+# where the compiler has them, dated by the last commit so that the same commit gives the same bytes
+# wherever and whenever it is built.
 #   tools/package.sh            then: sudo apt install ./build/deb/tervask_1.0.0_amd64.deb
 # TERVASK_JOBS sets the build's parallelism (default: every processor).
 set -euo pipefail
@@ -21,10 +23,17 @@ export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cppflags=$(dpkg-buildflags --get CPPFLAGS)
 cxxflags=$(dpkg-buildflags --get CXXFLAGS)
 ldflags=$(dpkg-buildflags --get LDFLAGS)
+# Debian 12's hardening=+all has neither; later releases add both.
+for flag in -fstack-clash-protection -fcf-protection; do
+    case " $cxxflags " in *" $flag "*) continue ;; esac
+    "${CXX:-c++}" -Werror "$flag" -x c++ -c -o /dev/null - <<<'int main() {}' 2>/dev/null && cxxflags+=" $flag"
+done
 
 build=build/deb
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTERVASK_TESTS=OFF -DTERVASK_BENCH=OFF \
-    "-DCMAKE_CXX_FLAGS=$cppflags $cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" >/dev/null
+# CMake does not read CPPFLAGS: the preprocessor's flags (fortify) go in with the compiler's. The
+# compile commands are kept for the release check, which looks for them.
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=None -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DTERVASK_TESTS=OFF \
+    -DTERVASK_BENCH=OFF "-DCMAKE_CXX_FLAGS=$cppflags $cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" >/dev/null
 cmake --build "$build" -j"${TERVASK_JOBS:-$(nproc)}"
 # Files keep their modes from the tree, which depend on the umask of whoever cloned it.
 umask 022

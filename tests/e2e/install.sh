@@ -5,9 +5,14 @@
 # folder without the game's pictures (as a menu or a terminal in the home directory starts it), runs
 # the game from the installed pictures' folder, so the start-up report has no picture failure; the
 # window carries the game's 48 x 48 icon; Escape ends it with status 0. The menu entry starts this
-# install's own launcher by its absolute path, and names the class the window really has. The
-# uninstall target then removes everything the install put in place. Nothing is installed on the
-# system and the build tree is left as it was.
+# install's own launcher by its absolute path, and names the class the window really has; the manual
+# page names this install's files; the licence texts are under share/licenses/tervask/ and nothing
+# Debian's own (the copyright file, the changelog) is installed. The uninstall target then removes
+# everything the install put in place. The install writes nothing into the build tree but the manifest
+# cmake keeps there. Then the same game, installed in a Flatpak's layout (everything under /app, the
+# launcher in bin/) and staged with DESTDIR as flatpak-builder and Fedora's %cmake_install do, plays
+# from that layout's menu entry. Nothing is installed on the system and the build tree is left as it
+# was.
 #   bash install.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS
 set -euo pipefail
 # shellcheck source=lib/session.sh
@@ -28,10 +33,32 @@ on_exit() {
 }
 
 prefix=$work/stage/usr
+touch "$work/before-install"
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
     { cat "$work/install.log" >&2; fail "cmake --install into $prefix failed"; }
+written=$(find "$build" -path "$build/Testing" -prune -o ! -type d -newer "$work/before-install" -print |
+    grep -vxF "$manifest" || true)
+[ -z "$written" ] || fail "cmake --install wrote into the build tree: $written"
 launcher=$prefix/games/tervask
 [ -x "$launcher" ] || fail "no executable launcher at games/tervask"
+for licence in Zlib CC-BY-4.0 CC0-1.0 Bitstream-Vera; do
+    cmp -s "LICENSES/$licence.txt" "$prefix/share/licenses/tervask/$licence.txt" ||
+        fail "the $licence licence text is not installed under share/licenses/tervask/"
+    ! grep -q $'\t' "LICENSES/$licence.txt" || fail "the $licence licence text holds tabs"
+done
+[ ! -e "$prefix/share/doc/tervask" ] || fail "a plain install puts Debian's files under share/doc/tervask/"
+# installed_files PREFIX: the manual page's FILES section names the files of that install.
+installed_files() {
+    local page=${DESTDIR:-}$1/share/man/man6/tervask.6.gz paths path
+    paths=$(zcat "$page" | sed -n '/^\.SH FILES/,/^\.SH/s/^\.I //p')
+    [ "$(wc -l <<<"$paths")" -eq 3 ] || fail "the manual page's FILES section does not name 3 files: $paths"
+    while read -r path; do
+        [ -e "${DESTDIR:-}$path" ] || fail "the manual page names $path, which the install under $1 lacks"
+    done <<<"$paths"
+    zcat "$page" | grep -Fxq ".IR $1/share/licenses/tervask/ ." ||
+        fail "the manual page does not send the reader to $1/share/licenses/tervask/"
+}
+installed_files "$prefix"
 mkdir -p "$work/bin"
 ln -s "$launcher" "$work/bin/tervask"
 desktop=$prefix/share/applications/io.github.tervask.Tervask.desktop
@@ -83,6 +110,32 @@ play_once menu "$work/home" env PATH=/usr/bin:/bin "${menu_command[@]}"
 play_once path "$work/home" tervask
 play_once relative "$work/somewhere/else" ../../stage/usr/games/tervask
 play_once symlink "$work/home" "$work/bin/tervask"
+
+# Another layout: a Flatpak's. Only the install rules differ from the build under test, so a tree
+# configured for that layout is handed the executable under test instead of building one anew.
+app_build=$work/app-build
+cmake -S . -B "$app_build" -DTERVASK_TESTS=OFF -DTERVASK_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/app \
+    -DTERVASK_INSTALL_GAMESDIR=bin -DTERVASK_INSTALL_EXECDIR=libexec/tervask \
+    -DTERVASK_INSTALL_DATADIR=share/tervask >"$work/app-configure.log" 2>&1 ||
+    { cat "$work/app-configure.log" >&2; fail "configuring the /app layout failed"; }
+cp -p "$2" "$app_build/tervask"
+DESTDIR=$work/flatpak cmake --install "$app_build" >"$work/app-install.log" 2>&1 ||
+    { cat "$work/app-install.log" >&2; fail "cmake --install of the /app layout failed"; }
+app_desktop=$work/flatpak/app/share/applications/io.github.tervask.Tervask.desktop
+grep -Fxq "Exec=/app/bin/tervask" "$app_desktop" || fail "the /app menu entry does not start /app/bin/tervask"
+grep -Fxq "Icon=io.github.tervask.Tervask" "$app_desktop" || fail "the /app menu entry names another icon"
+[ -f "$work/flatpak/app/share/icons/hicolor/scalable/apps/io.github.tervask.Tervask.svg" ] ||
+    fail "the /app layout has no icon named after the app ID"
+DESTDIR=$work/flatpak installed_files /app
+strays=$(cd "$work/flatpak" && find . ! -type d ! -path './app/*')
+[ -z "$strays" ] || fail "the /app layout installs outside /app: $strays"
+for debian in share/doc games; do
+    [ ! -e "$work/flatpak/app/$debian" ] || fail "the /app layout has Debian's folder $debian"
+done
+# The menu entry's command, inside the staged tree, which the sandbox would mount at /app.
+read -ra app_command <<<"$(sed -n 's/^Exec=//p' "$app_desktop")"
+app_command[0]=$work/flatpak${app_command[0]}
+play_once app "$work/home" env PATH=/usr/bin:/bin "${app_command[@]}"
 
 # Undone: nothing of the install is left but the shared folders it found or made.
 cmake --build "$build" --target uninstall >"$work/uninstall.log" 2>&1 ||

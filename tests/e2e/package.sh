@@ -4,11 +4,13 @@
 # `cpack -G DEB` builds tervask_VERSION_ARCH.deb laid out as Debian's games are: the executable in its
 # private folder, the launcher in the games folder, every runtime picture (and none of their sources)
 # in the game's data folder, a valid desktop entry starting the packaged launcher by its absolute path,
-# AppStream metainfo, the icon at every size in the hicolor theme, the machine-readable copyright file,
-# the changelog and the manual page; its control fields name the section, the SDL2 runtime libraries
-# the binary links to and Mesa's drivers, and its description fits Debian's 79 columns. The stripped
-# executable keeps no compiler notes. The package is only inspected, never installed. (The release
-# build, lintian and reproducibility: tests/release.sh.)
+# AppStream metainfo that both Fedora's and Flathub's validators accept, the icon at every size in the
+# hicolor theme under the app ID, the machine-readable copyright file made from the tree's licence
+# statements, the changelog and the manual page (and not the licence texts a plain install puts under
+# share/licenses/); its control fields name the section, the SDL2 runtime libraries the binary links
+# to (SDL at least 2.0.22), Mesa's drivers and libdecor's plugin, and its description fits Debian's 79
+# columns. The stripped executable keeps no compiler notes. The package is only inspected, never
+# installed. (The release build, lintian and reproducibility: tests/release.sh.)
 #   bash package.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS
 set -euo pipefail
 
@@ -19,8 +21,8 @@ fail() {
 
 [ $# -eq 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS"
 [ -x "$1" ] || fail "no game executable at $1"
-for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-parsechangelog file desktop-file-validate appstreamcli man \
-    readelf; do
+for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-parsechangelog file desktop-file-validate appstreamcli \
+    appstream-util man readelf; do
     command -v "$tool" >/dev/null || fail "$tool is missing (tools/deps.sh test installs it)"
 done
 build=$(dirname "$(readlink -f "$1")")
@@ -54,8 +56,12 @@ depends=$(field Depends)
 for library in libsdl2-2.0-0 libsdl2-image-2.0-0; do
     grep -Eq "(^|, )$library( |,|$)" <<<"$depends" || fail "Depends does not name $library: $depends"
 done
-grep -Eq '(^|, )libgl1-mesa-dri( |,|$)' <<<"$(field Recommends)" ||
-    fail "Recommends does not name libgl1-mesa-dri: $(field Recommends)"
+# The video-driver hint list the display relies on came with SDL 2.0.22.
+grep -Fq 'libsdl2-2.0-0 (>= 2.0.22)' <<<"$depends" || fail "Depends does not ask for SDL 2.0.22: $depends"
+for package in libgl1-mesa-dri libdecor-0-plugin-1-cairo; do
+    grep -Eq "(^|, )$package( |,|$)" <<<"$(field Recommends)" ||
+        fail "Recommends does not name $package: $(field Recommends)"
+done
 # Debian's limit for the extended description: 79 columns after the leading space.
 long=$(field Description | tail -n +2 | awk 'length($0) > 80' || true)
 [ -z "$long" ] || fail "description lines longer than 79 columns: $long"
@@ -71,9 +77,9 @@ has -rw-r--r-- usr/share/applications/$id.desktop
 has -rw-r--r-- usr/share/metainfo/$id.metainfo.xml
 icon_sizes="16 24 32 48 64 128 256"
 for size in $icon_sizes; do
-    has -rw-r--r-- "usr/share/icons/hicolor/${size}x$size/apps/tervask.png"
+    has -rw-r--r-- "usr/share/icons/hicolor/${size}x$size/apps/$id.png"
 done
-has -rw-r--r-- usr/share/icons/hicolor/scalable/apps/tervask.svg
+has -rw-r--r-- "usr/share/icons/hicolor/scalable/apps/$id.svg"
 has -rw-r--r-- usr/share/doc/tervask/copyright
 has -rw-r--r-- usr/share/doc/tervask/changelog.gz
 has -rw-r--r-- usr/share/man/man6/tervask.6.gz
@@ -86,7 +92,10 @@ done <<<"$pictures"
 packaged=$(awk '{ print $2 }' <<<"$contents" | grep -v '/$')
 strays=$(grep -v '^\./usr/' <<<"$packaged" || true)
 [ -z "$strays" ] || fail "files outside usr/: $strays"
-sources=$(grep '\.svg$' <<<"$packaged" | grep -vx './usr/share/icons/hicolor/scalable/apps/tervask.svg' || true)
+# The copyright file carries the licence texts; a second copy is what lintian calls an extra licence file.
+licences=$(grep '/licenses/' <<<"$packaged" || true)
+[ -z "$licences" ] || fail "licence texts packaged beside the copyright file: $licences"
+sources=$(grep '\.svg$' <<<"$packaged" | grep -vx "./usr/share/icons/hicolor/scalable/apps/$id.svg" || true)
 [ -z "$sources" ] || fail "picture sources packaged: $sources"
 
 root=$work/root
@@ -97,14 +106,14 @@ sections=$(readelf -SW "$root/usr/lib/games/tervask/tervask")
 ! grep -Eq ' \.(comment|note) ' <<<"$sections" ||
     fail "the stripped executable keeps a .comment or .note section"
 for size in $icon_sizes; do
-    file -b "$root/usr/share/icons/hicolor/${size}x$size/apps/tervask.png" |
+    file -b "$root/usr/share/icons/hicolor/${size}x$size/apps/$id.png" |
         grep -q "^PNG image data, $size x $size," ||
         fail "the hicolor ${size}x$size icon is not a $size x $size PNG"
 done
 # The game's own window icon is the menu's 48 px one.
-cmp -s images/tervask-icon-48.png "$root/usr/share/icons/hicolor/48x48/apps/tervask.png" ||
+cmp -s images/tervask-icon-48.png "$root/usr/share/icons/hicolor/48x48/apps/$id.png" ||
     fail "the hicolor 48x48 icon is not the game's window icon"
-file -b "$root/usr/share/icons/hicolor/scalable/apps/tervask.svg" | grep -q 'SVG' ||
+file -b "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" | grep -q 'SVG' ||
     fail "the scalable icon is not an SVG picture"
 
 # The desktop entry: valid, and naming the launcher and the icon the package ships.
@@ -113,7 +122,7 @@ if ! out=$(desktop-file-validate "$desktop" 2>&1) || grep -Eq 'error|warning' <<
     echo "$out" >&2
     fail "desktop-file-validate rejects the desktop entry"
 fi
-for line in "Type=Application" "Name=Tervask" "Exec=/usr/games/tervask" "Icon=tervask" \
+for line in "Type=Application" "Name=Tervask" "Exec=/usr/games/tervask" "Icon=$id" \
     "Categories=Game;ActionGame;" "StartupWMClass=tervask"; do
     grep -Fxq "$line" "$desktop" || fail "the desktop entry has no line $line"
 done
@@ -146,6 +155,16 @@ for licence in Zlib CC-BY-4.0 CC0-1.0 Bitstream-Vera; do
     [ "$lines" -gt 10 ] || fail "the copyright file has no full text of the $licence licence"
 done
 grep -q 'DejaVu Sans Bold' "$copyright" || fail "the copyright file does not say the logo's font"
+! grep -q $'\t' "$copyright" || fail "the copyright file holds tabs (lintian: tab-in-license-text)"
+# One source for the licence statements: every Files paragraph of .reuse/dep5 is in the copyright file
+# (the copyright format writing "and" where SPDX writes "AND"), and the files that state their licence
+# in a header instead, which the Files: * paragraph stands for, all say Zlib.
+missing=$(awk 'BEGIN { RS = "" } NR == FNR { if (/^Files:/) { gsub(/ AND /, " and "); want[$0] = 1 } next }
+    { have[$0] = 1 } END { for (p in want) if (!(p in have)) print p }' .reuse/dep5 "$copyright")
+[ -z "$missing" ] || fail "paragraphs of .reuse/dep5 missing from the copyright file: $missing"
+headers=$(grep -rIhoE --exclude-dir=.git --exclude-dir='build*' '^[^A-Za-z0-9]*SPDX-License-Identifier: .*' . |
+    sed 's/.*SPDX-License-Identifier: *//' | sort -u)
+[ "$headers" = Zlib ] || fail "files state licences other than Zlib in their headers: $headers"
 
 # The changelog: native, of this version, compressed with neither name nor time in its header.
 changelog=$root/usr/share/doc/tervask/changelog.gz
@@ -160,13 +179,16 @@ zcat "$changelog" >"$work/changelog"
 manpage=$root/usr/share/man/man6/tervask.6.gz
 [ "$(od -An -tx1 -j3 -N5 "$manpage" | xargs)" = "00 00 00 00 00" ] ||
     fail "tervask.6.gz keeps a file name or a time (compress with gzip -9n)"
+# The page has a table: its first line tells man to run tbl, for a man that does not guess.
+[ "$(zcat "$manpage" | head -n 1)" = "'\\\" t" ] || fail "the manual page does not start with '\\\" t"
 LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manpage" \
     >/dev/null 2>"$work/man.err" || { cat "$work/man.err" >&2; fail "the manual page does not format"; }
 [ ! -s "$work/man.err" ] || { cat "$work/man.err" >&2; fail "the manual page formats with warnings"; }
 LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$manpage" >"$work/man.txt" 2>/dev/null
 for text in "TERVASK(6)" "NAME" "SYNOPSIS" "DESCRIPTION" "OPTIONS" "EXIT STATUS" "ENVIRONMENT" "FILES" \
-    "takes no options" "SDL_VIDEODRIVER" "x11, wayland and kmsdrm" "/usr/share/games/tervask" "Keypad Enter" \
-    "Escape"; do
+    "takes no options" "SDL_VIDEODRIVER" "x11, wayland and kmsdrm" "/usr/games/tervask" \
+    "/usr/lib/games/tervask/tervask" "/usr/share/games/tervask/images/" "/usr/share/doc/tervask/copyright" \
+    "Keypad Enter" "Escape"; do
     grep -Fq "$text" "$work/man.txt" || fail "the manual page has no \"$text\""
 done
 grep -Eq '^ +1 +No display could be used' "$work/man.txt" ||
@@ -175,17 +197,51 @@ grep -Eq '^ +1 +No display could be used' "$work/man.txt" ||
 grep -Fq "standard output" "$work/man.txt" && ! grep -Fq "standard error" "$work/man.txt" ||
     fail "the manual page does not send the reader to the game's standard output"
 
-# The metainfo: valid, for this version, pointing at the desktop entry, with a content rating.
+# The metainfo: accepted by Fedora's validator and by appstreamcli's pedantic one (Flathub's), for this
+# version, pointing at the desktop entry and at the project's home, with a content rating, the
+# screenshot of the README, the menu entry's keywords and brand colours from the game's own pictures.
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
-appstreamcli validate --pedantic --no-net "$metainfo" >"$work/validate.log" 2>&1 ||
-    { cat "$work/validate.log" >&2; fail "appstreamcli validate rejects the metainfo"; }
-! grep -Eq '^[EW]: ' "$work/validate.log" ||
-    { cat "$work/validate.log" >&2; fail "appstreamcli validate --pedantic warns about the metainfo"; }
+validate() { # validate FILE: both validators, nothing above a pedantic note or an info
+    appstream-util validate-relax --nonet "$1" >"$work/validate.log" 2>&1 &&
+        appstreamcli validate --pedantic --no-net "$1" >>"$work/validate.log" 2>&1 &&
+        ! grep -Eq '^[EW]: ' "$work/validate.log"
+}
+validate "$metainfo" || { cat "$work/validate.log" >&2; fail "the AppStream validators reject the metainfo"; }
+# The validators do reject what distributions refuse: the stock icon Fedora's rejects, a licence that
+# is not an SPDX one.
+for bad in 's|</launchable>|&<icon type="stock">tervask</icon>|' 's|Bitstream-Vera|Bitstream Vera|'; do
+    sed "$bad" "$metainfo" >"$work/bad.metainfo.xml"
+    ! validate "$work/bad.metainfo.xml" || fail "the validators accept a metainfo edited with $bad"
+done
+home=$(sed -n 's/^set(TERVASK_HOMEPAGE \(.*\))$/\1/p' packaging/CMakeLists.txt)
+[ "$home" = https://github.com/tervask/Tervask ] || fail "the project's home in packaging/CMakeLists.txt is \"$home\""
+[ "$(field Homepage)" = "$home" ] || fail "the package's Homepage is \"$(field Homepage)\", not $home"
 for text in "<id>$id</id>" "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
     "<release version=\"$version\"" "<control>keyboard</control>" "<content_rating type=\"oars-1.1\">" \
-    "<summary>" "<description>" "<project_license>Zlib AND CC-BY-4.0</project_license>"; do
+    "<summary>" "<description>" "<project_license>Zlib AND CC-BY-4.0 AND Bitstream-Vera</project_license>" \
+    "<url type=\"homepage\">$home</url>" "<url type=\"bugtracker\">$home/issues</url>" \
+    "<url type=\"vcs-browser\">$home</url>" '<developer id="io.github.tervask">' \
+    "<name>The Tervask developers</name>" "<screenshot type=\"default\">" \
+    "<image type=\"source\" width=\"1280\" height=\"720\">$home/raw/v$version/docs/screenshot.png</image>"; do
     grep -Fq "$text" "$metainfo" || fail "the metainfo has no $text"
 done
 sed -n "/<release version=\"$version\"/,/<\/release>/p" "$metainfo" | grep -q '<description>' ||
     fail "the metainfo's release $version has no description"
+# The screenshot named is the README's, of the size the metainfo gives.
+grep -Fq '(docs/screenshot.png)' README.md || fail "the README shows no docs/screenshot.png"
+file -b docs/screenshot.png | grep -q '^PNG image data, 1280 x 720,' || fail "docs/screenshot.png is not 1280 x 720"
+# A Flatpak exports only an icon named after the app ID; the catalogue takes it from the menu entry.
+! grep -Eq '<icon type="(stock|cached|local)"' "$metainfo" || fail "the metainfo names an icon by other than a URL"
+# A catalogue shows the metainfo's keywords instead of the menu entry's: the same ones.
+keywords=$(sed -n 's:.*<keyword>\(.*\)</keyword>.*:\1:p' "$metainfo" | sort | xargs)
+entry=$(sed -n 's/^Keywords=//p' "$desktop" | tr ';' '\n' | sort | xargs)
+[ "$keywords" = "$entry" ] || fail "the metainfo's keywords \"$keywords\" are not the menu entry's \"$entry\""
+# Brand colours: a light one from the daytime sky, a dark one from the logo's night-blue outline.
+for scheme in light:assets/sky.svg dark:assets/tervask.svg; do
+    colour=$(sed -n "s:.*<color type=\"primary\" scheme_preference=\"${scheme%%:*}\">\(#[0-9a-f]*\)</color>.*:\1:p" \
+        "$metainfo")
+    if [ -z "$colour" ] || ! grep -Fq "\"$colour\"" "${scheme#*:}"; then
+        fail "the ${scheme%%:*} brand colour \"$colour\" is not one of ${scheme#*:}'s"
+    fi
+done
 echo "PASS"
