@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tervask developers
 // SPDX-License-Identifier: Zlib
 // The benchmark's bare scene stays clear of the game's code, so it writes out the game's pictures and
-// the sky level again. Held here to the builders' own tables, file by file and box by box: a picture
-// or a level row changed in the game and not in the scene fails, with the row named.
+// the sky level again. Held here to the builders' own tables and to the sky level as the game builds
+// it, file by file and box by box: a picture or a level row changed in the game and not in the scene
+// fails, with the row named.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -12,9 +13,11 @@
 #include <vector>
 
 #include "Animation/AnimationBuilder.h"
+#include "GameEnv/World.h"
 #include "GameEnv/WorldBuilder.h"
 #include "Toolbox.h"
 #include "bench/bare_scene.h"
+#include "support/sdl_test.h"
 
 namespace {
 
@@ -44,23 +47,35 @@ TEST(BareScene, LoadsThePicturesTheGameLoadsInItsOrder) {
     EXPECT_EQ(actual, expected) << kFix;
 }
 
-TEST(BareScene, DrawsTheSkyLevelsRowsWithTheirPictures) {
-    const Table<WorldBuilder::Block> sky = WorldBuilder::skyLayout();
-    ASSERT_EQ(std::size(bare::kObstacles), sky.size()) << kFix;
-    for (size_t i = 0; i < sky.size(); ++i) {
+// Against the level the game builds, WorldBuilder::sky(): each obstacle's box, and the file of the
+// picture it draws, found through the key under which the builder holds its texture.
+TEST(BareScene, DrawsTheSkyLevelAsTheGameBuildsIt) {
+    const testsupport::SdlRenderer sdl;
+    WorldBuilder builder(sdl.get());
+    auto fileOf = [&](const SDL_Texture* texture) {
+        for (const auto& [key, loaded] : builder.textures())
+            if (loaded && loaded == texture) return levelFile(key);
+        return std::string("(no picture)");
+    };
+    World* sky = builder.sky();
+    ASSERT_EQ(std::size(bare::kObstacles), sky->obstacles().size()) << kFix;
+    for (size_t i = 0; i < sky->obstacles().size(); ++i) {
         SCOPED_TRACE("row " + std::to_string(i + 1) + kFix);
-        const WorldBuilder::Block& b = sky[i];
+        const Obstacle& game = *sky->obstacles()[i];
         const int* o = bare::kObstacles[i];
         ASSERT_GE(o[0], 0);
         ASSERT_LT(o[0], bare::kPictureCount);
-        EXPECT_EQ(bare::kPictures[o[0]], levelFile(b.key)) << b.key;
-        const SDL_Rect game{b.x, b.y, b.w, b.h}, scene{o[1], o[2], o[3], o[4]};
-        EXPECT_TRUE(SDL_RectEquals(&game, &scene)) << scene << " instead of " << game;
+        EXPECT_EQ(bare::kPictures[o[0]], fileOf(game.sprite().getTexture()));
+        const SDL_Rect scene{o[1], o[2], o[3], o[4]};
+        EXPECT_TRUE(SDL_RectEquals(game.box(), &scene)) << scene << " instead of " << *game.box();
+        EXPECT_TRUE(SDL_RectEquals(game.sprite().getRect(), &scene))
+            << scene << " instead of " << *game.sprite().getRect();
     }
+    EXPECT_EQ(bare::kPictures[bare::kBackground], fileOf(sky->sprite().getTexture())) << kFix;
+    delete sky;
 }
 
-TEST(BareScene, DrawsTheGamesBackgroundAndRobotPictures) {
-    EXPECT_EQ(bare::kPictures[bare::kBackground], levelFile("skyBack")) << kFix;
+TEST(BareScene, DrawsTheGamesRobotPictures) {
     EXPECT_EQ(bare::kPictures[bare::kRobot], robotFile("stand")) << kFix;
     EXPECT_EQ(bare::kPictures[bare::kSecondRobot], robotFile("left_move")) << kFix;
 }
