@@ -11,6 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh play
 build=build/tools
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTERVASK_TESTS=OFF -DTERVASK_BENCH=OFF >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTERVASK_TESTS=OFF -DTERVASK_BENCH=OFF \
+    -DTERVASK_TOOLS=ON >/dev/null
 cmake --build "$build" --target tervask_frame_sheet -j"${TERVASK_JOBS:-$(nproc)}" >/dev/null
 "$build/tools/tervask_frame_sheet" "$@"
