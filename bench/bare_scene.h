@@ -100,7 +100,7 @@ class Scene {
             _textures[i] = surface ? SDL_CreateTextureFromSurface(renderer, surface) : nullptr;
             SDL_FreeSurface(surface);
         }
-        // The second robot wears the game's colour swap, so its copy costs what the game's does.
+        // The second robot wears the game's tint (a colour multiply), so its copy costs what the game's does.
         if (_textures[kSecondRobot]) SDL_SetTextureColorMod(_textures[kSecondRobot], 255, 140, 90);
     }
     ~Scene() {

@@ -48,7 +48,7 @@ class Silence {
 };
 
 // A fixed script that keeps both robots busy, each on its own side of the sky level: walk two steps
-// towards the middle, jump, attack twice, walk back, crouch. Player 2 mirrors Player 1 and the walks
+// towards the middle, jump, attack once, walk back, crouch. Player 2 mirrors Player 1 and the walks
 // cancel out, so neither robot drifts and they never meet.
 struct Seat {
     SDL_Keycode toward, back, jump, attack, crouch;

@@ -36,8 +36,9 @@ SDL_Rect* createRect(int x, int y, int w, int h);
 std::ostream& operator<<(std::ostream& os, const SDL_Rect& r);
 
 // Loads a picture into textures[name], a texture for renderer, releasing the texture that key held. A
-// picture that cannot be read or cannot become a texture is reported on standard output in the name of
-// its owner and leaves a null texture.
+// picture that cannot be read, or cannot become a texture for a renderer, is reported on standard output
+// in the name of its owner and leaves a null texture. Without any renderer every picture leaves a null
+// texture but only an unreadable one is reported: the display has already said why nothing is shown.
 void loadTexture(std::map<std::string, SDL_Texture*>& textures, SDL_Renderer* renderer,
                  const std::string& owner, const std::string& name, const std::string& imgPath);
 

@@ -96,7 +96,8 @@ void Game::update() {
     // Player 1 is stepped, pushed out and tested for hits before Player 2 moves at all: lists are walked
     // in list order, and the player list is Player 1, then Player 2. What the players see: a robot that
     // Player 1 hits is back at its start before its own turn, so its own blow of that frame never lands;
-    // Player 2's tests meet Player 1 where this frame put it, Player 1's meet Player 2 as the last left it.
+    // Player 2's tests meet Player 1 where this frame put it. Player 1's meet Player 2 not yet stepped but
+    // already dispatched: an attack Player 2 began this frame is out, on its first frame, and can clash.
     for (Player* p : _playerList) {
         p->nextAnim();
         checkCollisions(p);

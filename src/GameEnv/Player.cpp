@@ -7,7 +7,7 @@
 
 namespace {
 
-// Every second robot wears a warm colour swap, so that two players can tell their robots apart.
+// Every second robot is tinted warm (its colours multiplied), so two players tell their robots apart.
 const struct {
     Uint8 r, g, b;
 } kTints[] = {
