@@ -67,7 +67,7 @@ expect_nothing_left() {
     done
     [ -z "$left" ] || fail "$what: still running 5 s later: ${left//$'\n'/ }"
     [ -z "$(ls -A "$work/tmp-$mark")" ] ||
-        fail "$what: temporary files left: $(ls -A "$work/tmp-$mark" | tr '\n' ' ')"
+        fail "$what: temporary files left: $(find "$work/tmp-$mark" -mindepth 1 -maxdepth 1 -printf '%f ')"
 }
 
 # The game dies at start: the check fails, saying why, and takes everything down with it.

@@ -49,7 +49,7 @@ play_once() {
     game_out=$work/$name.out
     game_err=$work/$name.err
     start_game env HOME="$game_dir" PATH="$prefix/games:$PATH" timeout 60 "$@"
-    wait_window
+    wait_window 30
     # The icon is set with the window, but reaches the X server only once the game flushes its
     # requests, in its first frames at the latest.
     local icon=
@@ -65,7 +65,7 @@ play_once() {
         fail "$name: the window's class is not the menu entry's StartupWMClass $wm_class: $class"
 
     focus_window
-    end_with_escape
+    end_with_escape 10
     [ "$(cat "$game_out")" = "$REPORT" ] || failo "$name: the standard output is not exactly the three report lines"
 
     # The next session must not find this one's window.

@@ -94,8 +94,10 @@ dpkg-deb -x "$deb" "$root"
 file -b "$root/usr/lib/games/tervask/tervask" | grep -q '^ELF .* executable' ||
     fail "usr/lib/games/tervask/tervask is not an executable program"
 sections=$(readelf -SW "$root/usr/lib/games/tervask/tervask")
-! grep -Eq ' \.(comment|note) ' <<<"$sections" ||
+# Written as an if: a bare `! grep` is never seen by set -e, so a lost `|| fail` would pass silently.
+if grep -Eq ' \.(comment|note) ' <<<"$sections"; then
     fail "the stripped executable keeps a .comment or .note section"
+fi
 for size in $icon_sizes; do
     file -b "$root/usr/share/icons/hicolor/${size}x$size/apps/tervask.png" |
         grep -q "^PNG image data, $size x $size," ||
@@ -172,15 +174,18 @@ done
 grep -Eq '^ +1 +No display could be used' "$work/man.txt" ||
     fail "the manual page does not give exit status 1"
 # The game writes every message, the failures included, to its standard output.
-grep -Fq "standard output" "$work/man.txt" && ! grep -Fq "standard error" "$work/man.txt" ||
+if ! grep -Fq "standard output" "$work/man.txt" || grep -Fq "standard error" "$work/man.txt"; then
     fail "the manual page does not send the reader to the game's standard output"
+fi
 
 # The metainfo: valid, for this version, pointing at the desktop entry, with a content rating.
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
 appstreamcli validate --pedantic --no-net "$metainfo" >"$work/validate.log" 2>&1 ||
     { cat "$work/validate.log" >&2; fail "appstreamcli validate rejects the metainfo"; }
-! grep -Eq '^[EW]: ' "$work/validate.log" ||
-    { cat "$work/validate.log" >&2; fail "appstreamcli validate --pedantic warns about the metainfo"; }
+if grep -Eq '^[EW]: ' "$work/validate.log"; then
+    cat "$work/validate.log" >&2
+    fail "appstreamcli validate --pedantic warns about the metainfo"
+fi
 for text in "<id>$id</id>" "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
     "<release version=\"$version\"" "<control>keyboard</control>" "<content_rating type=\"oars-1.1\">" \
     "<summary>" "<description>" "<project_license>Zlib AND CC-BY-4.0</project_license>"; do
