@@ -9,7 +9,9 @@
 # the binary links to and Mesa's drivers, and its description fits Debian's 79 columns. The stripped
 # executable keeps no compiler notes. The package is only inspected, never installed. (The release
 # build, lintian and reproducibility: tests/release.sh.)
-#   bash package.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS
+#   bash package.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS [DEB]
+# Given a DEB, it checks that package instead of packing the build tree (tests/selftest/package.sh
+# feeds it faulty ones).
 set -euo pipefail
 
 fail() {
@@ -17,7 +19,7 @@ fail() {
     exit 1
 }
 
-[ $# -eq 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS"
+[ $# -eq 2 ] || [ $# -eq 3 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS [DEB]"
 [ -x "$1" ] || fail "no game executable at $1"
 for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-parsechangelog file desktop-file-validate appstreamcli man \
     readelf; do
@@ -39,10 +41,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-cpack -G DEB -B "$work" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
-    { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
-deb=$work/tervask_${version}_${arch}.deb
-[ -f "$deb" ] || { ls "$work" >&2; fail "no package named tervask_${version}_${arch}.deb"; }
+if [ $# -eq 3 ]; then
+    deb=$(readlink -f "$3")
+    [ -f "$deb" ] || fail "no package at $3"
+else
+    cpack -G DEB -B "$work" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
+        { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
+    deb=$work/tervask_${version}_${arch}.deb
+    [ -f "$deb" ] || { ls "$work" >&2; fail "no package named tervask_${version}_${arch}.deb"; }
+fi
 
 # Control fields.
 field() { dpkg-deb --field "$deb" "$1"; }
@@ -115,7 +122,7 @@ if ! out=$(desktop-file-validate "$desktop" 2>&1) || grep -Eq 'error|warning' <<
     echo "$out" >&2
     fail "desktop-file-validate rejects the desktop entry"
 fi
-for line in "Type=Application" "Name=Tervask" "Exec=/usr/games/tervask" "Icon=tervask" \
+for line in "Type=Application" "Name=Tervask" "Exec=/usr/games/tervask" "Icon=tervask" "Terminal=false" \
     "Categories=Game;ActionGame;" "StartupWMClass=tervask"; do
     grep -Fxq "$line" "$desktop" || fail "the desktop entry has no line $line"
 done
@@ -193,4 +200,10 @@ for text in "<id>$id</id>" "<launchable type=\"desktop-id\">$id.desktop</launcha
 done
 sed -n "/<release version=\"$version\"/,/<\/release>/p" "$metainfo" | grep -q '<description>' ||
     fail "the metainfo's release $version has no description"
+# Software centres start the game by the metainfo's binary, looked up in PATH: it must be the
+# launcher the menu starts, which the package ships.
+binary=$(sed -n 's|^ *<binary>\(.*\)</binary> *$|\1|p' "$metainfo")
+[ "/usr/games/$binary" = "$command" ] ||
+    fail "the metainfo's binary \"$binary\" is not the launcher the menu starts, $command"
+has -rwxr-xr-x "usr/games/$binary"
 echo "PASS"
