@@ -15,7 +15,7 @@ while IFS= read -r -d '' file; do
         *.sh | *.sh.in) scripts+=("$file") ;;
         *) head -n 1 "$file" | grep -aEq '^#!.*[/ ](ba|da)?sh( |$)' && scripts+=("$file") ;;
     esac
-done < <(find . \( -name .git -o -name 'build*' \) -prune -o -type f -print0 | sort -z)
+done < <(find . \( -name .git -o -type d -name 'build*' \) -prune -o -type f -print0 | sort -z)
 [ ${#scripts[@]} -gt 0 ] || { echo "no shell scripts under $PWD" >&2; exit 1; }
 shellcheck --external-sources --source-path=SCRIPTDIR --severity=style "${scripts[@]}"
 echo "${#scripts[@]} shell scripts pass shellcheck"

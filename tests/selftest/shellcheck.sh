@@ -32,8 +32,10 @@ clean
 expect_success "a clean tree" bash "$check" "$work/tree"
 
 # Where the fault is, and the fault: a negated command that set -e never sees (SC2251), an unquoted
-# expansion (SC2086), a useless cat (SC2002, style), a variable the library never sets (SC2154).
+# expansion (SC2086), a useless cat (SC2002, style), a variable the library never sets (SC2154), a cd
+# whose failure goes unnoticed (SC2164) in a script whose name starts like a build folder's.
 faults=(
+    "tools/build.sh~#!/bin/sh\ncd \$1\n~SC2164"
     "tools/extra.sh~#!/usr/bin/env bash\nset -e\n! grep -q x /etc/hostname\necho finished\n~SC2251"
     "packaging/launcher.sh.in~#!/bin/sh\nhere=\$(dirname \"\$0\")/@DIR@\nexec \$here/game\n~SC2086"
     "tools/ci-run~#!/usr/bin/env bash\ncat /etc/hostname | wc -l\n~SC2002"
