@@ -10,6 +10,8 @@
 # control-flow verdicts are printed, as they depend on which libc calls the code makes and on how the
 # system's own start files were built). Exits 77 (skipped) outside a git checkout.
 #   bash tests/release.sh    (from the repository root; TERVASK_JOBS: each build's parallelism, 2)
+#   bash tests/release.sh ONE.deb TWO.deb    the comparison and lintian only, on the packages given
+#   (tests/selftest/release.sh feeds it faulty ones)
 set -euo pipefail
 
 fail() {
@@ -17,13 +19,51 @@ fail() {
     exit 1
 }
 
-git rev-parse --verify -q HEAD >/dev/null || { echo "not a git checkout: skipped"; exit 77; }
+[ $# -eq 0 ] || [ $# -eq 2 ] || fail "usage: $0 [ONE.deb TWO.deb]"
+[ $# -eq 2 ] || git rev-parse --verify -q HEAD >/dev/null || { echo "not a git checkout: skipped"; exit 77; }
 for tool in git lintian dpkg-deb readelf hardening-check; do
     command -v "$tool" >/dev/null || fail "$tool is missing (tools/deps.sh test installs it)"
 done
-commit=$(git rev-parse HEAD)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+
+# compare_packages ONE TWO: the two packages are byte for byte the same, and two files, not one.
+compare_packages() {
+    local one=$1 two=$2
+    [ ! "$one" -ef "$two" ] || fail "a package is compared with itself: $one"
+    if ! cmp -s "$one" "$two"; then
+        # Say where they differ: which member, which file.
+        for d in one two; do
+            mkdir -p "$work/x$d"
+            dpkg-deb -R "$([ $d = one ] && echo "$one" || echo "$two")" "$work/x$d"
+            dpkg-deb -c "$([ $d = one ] && echo "$one" || echo "$two")" >"$work/x$d.list"
+        done
+        diff "$work/xone.list" "$work/xtwo.list" >&2 || true
+        diff -r "$work/xone" "$work/xtwo" >&2 || true
+        fail "two clean builds of one commit give different packages"
+    fi
+}
+
+# lint_package DEB: lintian ends with status 0 and finds nothing to say, not even an informational
+# tag. It prints a tag as "X: package: tag", X one of E W I P X O C M; a package it cannot even read
+# gives no tag, only its status.
+lint_package() {
+    local status=0
+    # lintian leaves a cache file in the temporary folder: give it this check's own, removed at the end.
+    TMPDIR=$work lintian --pedantic --display-info "$1" >"$work/lintian.log" 2>&1 || status=$?
+    if [ "$status" -ne 0 ] || grep -Eq '^[A-Z]: ' "$work/lintian.log"; then
+        cat "$work/lintian.log" >&2
+        fail "lintian --pedantic --display-info finds something to say about the package (status $status)"
+    fi
+}
+
+if [ $# -eq 2 ]; then
+    compare_packages "$1" "$2"
+    lint_package "$1"
+    echo "PASS: $1 and $2"
+    exit 0
+fi
+commit=$(git rev-parse HEAD)
 
 # clone DIR UMASK: a clean clone of the commit under test, built by the release script, both with
 # the umask given.
@@ -41,25 +81,8 @@ deb=build/deb/$(cd "$work/one/build/deb" && ls tervask_*.deb)
 [ "$deb" = "build/deb/tervask_1.0.0_$(dpkg --print-architecture).deb" ] || fail "the package is $deb"
 one=$work/one/$deb
 two=$work/a/much/longer/path/two/$deb
-if ! cmp -s "$one" "$two"; then
-    # Say where they differ: which member, which file.
-    for d in one two; do
-        mkdir -p "$work/x$d"
-        dpkg-deb -R "$([ $d = one ] && echo "$one" || echo "$two")" "$work/x$d"
-        dpkg-deb -c "$([ $d = one ] && echo "$one" || echo "$two")" >"$work/x$d.list"
-    done
-    diff "$work/xone.list" "$work/xtwo.list" >&2 || true
-    diff -r "$work/xone" "$work/xtwo" >&2 || true
-    fail "two clean builds of one commit give different packages"
-fi
-
-# lintian prints a tag as "X: package: tag", X one of E W I P X O C M; none may be left.
-# lintian leaves a cache file in the temporary folder: give it this check's own, removed at the end.
-TMPDIR=$work lintian --pedantic --display-info "$one" >"$work/lintian.log" 2>&1 || true
-if grep -Eq '^[A-Z]: ' "$work/lintian.log"; then
-    cat "$work/lintian.log" >&2
-    fail "lintian --pedantic --display-info finds something to say about the package"
-fi
+compare_packages "$one" "$two"
+lint_package "$one"
 
 root=$work/root
 dpkg-deb -x "$one" "$root"

@@ -4,7 +4,9 @@
 # The end-to-end checks leave nothing behind, however they end: window.sh is run on a stand-in game
 # that dies at start, and on one that hangs at start while the check is ended by a signal (TERM, INT,
 # HUP, and KILL, which no shell can trap). After each run no process of it is left (the virtual X
-# server, xvfb-run, the inner run, the game) and its temporary folders are gone.
+# server, xvfb-run, the inner run, the game) and its temporary folders are gone. The game that hangs
+# is also played by one that ignores TERM and leaves a child that ignores it too, which only the
+# session's KILL, after TERM, can end.
 #   bash cleanup.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS
 set -euo pipefail
 # shellcheck source=lib/session.sh
@@ -18,7 +20,8 @@ check=$(dirname "$0")/window.sh
 
 printf '#!/bin/sh\necho "stand-in game: cannot start" >&2\nexit 3\n' >"$work/dies"
 printf '#!/bin/sh\nexec sleep 600\n' >"$work/hangs"
-chmod +x "$work/dies" "$work/hangs"
+printf '#!/bin/sh\ntrap "" TERM\nsleep 600 &\nwait\n' >"$work/deaf"
+chmod +x "$work/dies" "$work/hangs" "$work/deaf"
 
 # Every process of a run carries the run's mark in its environment, inherited from the check: lists
 # the number and name of each one still running (zombies have ended; only their parent has not
@@ -67,7 +70,7 @@ expect_nothing_left() {
     done
     [ -z "$left" ] || fail "$what: still running 5 s later: ${left//$'\n'/ }"
     [ -z "$(ls -A "$work/tmp-$mark")" ] ||
-        fail "$what: temporary files left: $(ls -A "$work/tmp-$mark" | tr '\n' ' ')"
+        fail "$what: temporary files left: $(find "$work/tmp-$mark" -mindepth 1 -maxdepth 1 -printf '%f ')"
 }
 
 # The game dies at start: the check fails, saying why, and takes everything down with it.
@@ -83,8 +86,9 @@ expect_nothing_left "game dying at start"
 echo "game dying at start: the check failed and left nothing"
 
 # The game hangs at start and the check is ended from outside.
-for signal in TERM INT HUP KILL; do
-    start_run "$signal" hangs
+for run_case in "TERM hangs" "INT hangs" "HUP hangs" "KILL hangs" "TERM deaf" "KILL deaf"; do
+    read -r signal game <<<"$run_case"
+    start_run "$signal-$game" "$game"
     for _ in $(seq 100); do
         names=$(run_names "$mark")
         grep -qx Xvfb <<<"$names" && grep -qx sleep <<<"$names" && break
@@ -95,7 +99,7 @@ for signal in TERM INT HUP KILL; do
     kill -"$signal" "$run"
     status=0
     wait "$run" 2>/dev/null || status=$?
-    expect_nothing_left "SIG$signal while the game hangs at start"
-    echo "SIG$signal while the game hangs at start: ended with status $status and left nothing"
+    expect_nothing_left "SIG$signal while the game ($game) hangs at start"
+    echo "SIG$signal while the game ($game) hangs at start: ended with status $status and left nothing"
 done
 echo "PASS"

@@ -45,12 +45,12 @@ session() {
     game_out=$dir/out
     game_err=$dir/err
     start_game "$game"
-    wait_window
+    wait_window 30
     # It runs on without the picture.
     sleep 0.3
     kill -0 "$pid" 2>/dev/null || failo "$name: the game ended on its own"
     focus_window
-    end_with_escape
+    end_with_escape 10
 
     # Exactly: the failure lines, then the report.
     local copies=1

@@ -7,20 +7,26 @@
 # window carries the game's 48 x 48 icon; Escape ends it with status 0. The menu entry starts this
 # install's own launcher by its absolute path, and names the class the window really has; the manual
 # page names this install's files; the licence texts are under share/licenses/tervask/ and nothing
-# Debian's own (the copyright file, the changelog) is installed. The uninstall target then removes
-# everything the install put in place. The install writes nothing into the build tree but the manifest
-# cmake keeps there. Then the same game, installed in a Flatpak's layout (everything under /app, the
-# launcher in bin/) and staged with DESTDIR as flatpak-builder and Fedora's %cmake_install do, plays
-# from that layout's menu entry. Nothing is installed on the system and the build tree is left as it
-# was.
-#   bash install.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS
+# Debian's own (the copyright file, the changelog) is installed. The launcher hands over to the game:
+# the process the menu starts is the game itself, whose window it is, and SIGTERM to it (a desktop's
+# way of ending an application) ends the game with status 0. The uninstall target then removes
+# everything the install put in place, and, in a second install, leaves a file or a folder of someone
+# else's in the game's folders where it is, with the folders around it. The install writes nothing
+# into the build tree but the manifest cmake keeps there. Then the same game, installed in a Flatpak's
+# layout (everything under /app, the launcher in bin/) and staged with DESTDIR as flatpak-builder and
+# Fedora's %cmake_install do, plays from that layout's menu entry. Nothing is installed on the system
+# and the build tree is left as it was.
+#   bash install.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS [PREFIX]
+# Given a PREFIX, it checks the install already there instead (and neither installs, nor uninstalls,
+# nor tries the other layout): tests/selftest/install.sh feeds it faulty ones.
 set -euo pipefail
 # shellcheck source=lib/session.sh
 source "$(dirname "$0")/lib/session.sh"
 
 if [ "${1:-}" != --inside ]; then
-    [ $# -eq 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS"
+    [ $# -eq 2 ] || [ $# -eq 3 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS [PREFIX]"
     [ -x "$1" ] || fail "no game executable at $1"
+    [ $# -eq 2 ] || [ -d "$3" ] || fail "no install at $3"
     under_xvfb "$0" "$@"
 fi
 
@@ -32,13 +38,18 @@ on_exit() {
     if [ -e "$work/manifest.saved" ]; then cp -p "$work/manifest.saved" "$manifest"; else rm -f "$manifest"; fi
 }
 
-prefix=$work/stage/usr
-touch "$work/before-install"
-cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
-    { cat "$work/install.log" >&2; fail "cmake --install into $prefix failed"; }
-written=$(find "$build" -path "$build/Testing" -prune -o ! -type d -newer "$work/before-install" -print |
-    grep -vxF "$manifest" || true)
-[ -z "$written" ] || fail "cmake --install wrote into the build tree: $written"
+given=${4:-}
+if [ -n "$given" ]; then
+    prefix=$(readlink -f "$given")
+else
+    prefix=$work/stage/usr
+    touch "$work/before-install"
+    cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+        { cat "$work/install.log" >&2; fail "cmake --install into $prefix failed"; }
+    written=$(find "$build" -path "$build/Testing" -prune -o ! -type d -newer "$work/before-install" -print |
+        grep -vxF "$manifest" || true)
+    [ -z "$written" ] || fail "cmake --install wrote into the build tree: $written"
+fi
 launcher=$prefix/games/tervask
 [ -x "$launcher" ] || fail "no executable launcher at games/tervask"
 for licence in Zlib CC-BY-4.0 CC0-1.0 Bitstream-Vera; do
@@ -67,7 +78,26 @@ grep -Fxq "Exec=$launcher" "$desktop" ||
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 [ -n "$wm_class" ] || fail "the menu entry has no StartupWMClass"
 
-# Starts the game with the command given, in the folder given, and checks one whole session.
+# The launcher execs the game: the process that timeout started for the session (the menu's command)
+# is the installed executable itself and owns the window, and SIGTERM to it ends the game, status 0.
+# A launcher that stays as the game's parent would get the signal, not the game.
+end_by_term() {
+    local name=$1 started owner exe
+    started=$(ps -o pid= --ppid "$pid" | xargs)
+    owner=$(xprop -id "$window" _NET_WM_PID | sed -n 's/^_NET_WM_PID(CARDINAL) = //p')
+    if [ -z "$started" ] || [ "$owner" != "$started" ]; then
+        failo "$name: the window belongs to process ${owner:-none}, not to ${started:-none}, the one the menu started"
+    fi
+    exe=$(readlink "/proc/$started/exe") || true
+    [ "$exe" = "$(readlink -f "$prefix/lib/games/tervask/tervask")" ] ||
+        failo "$name: the process the menu started runs ${exe:-nothing}, not the installed game"
+    kill -TERM "$started"
+    wait_exit 10
+    [ "$status" -eq 0 ] || failo "$name: exit status $status after SIGTERM, not 0"
+}
+
+# Starts the game with the command given, in the folder given, and checks one whole session; the
+# menu's session ends by SIGTERM, the others by Escape.
 play_once() {
     local name=$1
     game_dir=$2
@@ -76,7 +106,7 @@ play_once() {
     game_out=$work/$name.out
     game_err=$work/$name.err
     start_game env HOME="$game_dir" PATH="$prefix/games:$PATH" timeout 60 "$@"
-    wait_window
+    wait_window 30
     # The icon is set with the window, but reaches the X server only once the game flushes its
     # requests, in its first frames at the latest.
     local icon=
@@ -91,8 +121,12 @@ play_once() {
     [ "$class" = "WM_CLASS(STRING) = \"$wm_class\", \"$wm_class\"" ] ||
         fail "$name: the window's class is not the menu entry's StartupWMClass $wm_class: $class"
 
-    focus_window
-    end_with_escape
+    if [ "$name" = menu ]; then
+        end_by_term "$name"
+    else
+        focus_window
+        end_with_escape 10
+    fi
     [ "$(cat "$game_out")" = "$REPORT" ] || failo "$name: the standard output is not exactly the three report lines"
 
     # The next session must not find this one's window.
@@ -108,8 +142,10 @@ play_once() {
 read -ra menu_command <<<"$(sed -n 's/^Exec=//p' "$desktop")"
 play_once menu "$work/home" env PATH=/usr/bin:/bin "${menu_command[@]}"
 play_once path "$work/home" tervask
-play_once relative "$work/somewhere/else" ../../stage/usr/games/tervask
+play_once relative "$work/somewhere/else" "$(realpath -m --relative-to="$work/somewhere/else" "$launcher")"
 play_once symlink "$work/home" "$work/bin/tervask"
+
+[ -z "$given" ] || { echo "PASS: the install at $prefix"; exit 0; }
 
 # Another layout: a Flatpak's. Only the install rules differ from the build under test, so a tree
 # configured for that layout is handed the executable under test instead of building one anew.
@@ -144,4 +180,22 @@ left=$(cd "$work/stage" && find . ! -type d)
 [ -z "$left" ] || fail "the uninstall target left files behind: $left"
 own=$(cd "$work/stage" && find . -path '*tervask*')
 [ -z "$own" ] || fail "the uninstall target left the game's folders behind: $own"
+
+# Installed again, with things of someone else's put into the game's folders (a file, an empty folder,
+# a hidden file): the uninstall removes every file it installed and the game's folders left empty, and
+# leaves those things and the folders around them.
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log" >&2; fail "cmake --install into $prefix failed"; }
+echo "someone else's" >"$prefix/share/games/tervask/notes"
+mkdir "$prefix/lib/games/tervask/saves"
+echo "someone else's" >"$prefix/share/doc/tervask/.notes"
+cmake --build "$build" --target uninstall >"$work/uninstall.log" 2>&1 ||
+    { cat "$work/uninstall.log" >&2; fail "the uninstall target failed"; }
+while read -r installed; do
+    [ ! -e "$installed" ] || fail "the uninstall target left $installed behind"
+done <"$manifest"
+for thing in share/games/tervask/notes lib/games/tervask/saves share/doc/tervask/.notes; do
+    [ -e "$prefix/$thing" ] || fail "the uninstall target removed $thing, which it did not install"
+done
+[ ! -e "$prefix/share/games/tervask/images" ] || fail "the uninstall target left the empty images folder"
 echo "PASS"

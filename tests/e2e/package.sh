@@ -11,7 +11,9 @@
 # to (SDL at least 2.0.22), Mesa's drivers and libdecor's plugin, and its description fits Debian's 79
 # columns. The stripped executable keeps no compiler notes. The package is only inspected, never
 # installed. (The release build, lintian and reproducibility: tests/release.sh.)
-#   bash package.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS
+#   bash package.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS [DEB]
+# Given a DEB, it checks that package instead of packing the build tree (tests/selftest/package.sh
+# feeds it faulty ones).
 set -euo pipefail
 
 fail() {
@@ -19,7 +21,7 @@ fail() {
     exit 1
 }
 
-[ $# -eq 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS"
+[ $# -eq 2 ] || [ $# -eq 3 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS [DEB]"
 [ -x "$1" ] || fail "no game executable at $1"
 for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-parsechangelog file desktop-file-validate appstreamcli \
     appstream-util man readelf; do
@@ -41,10 +43,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-cpack -G DEB -B "$work" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
-    { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
-deb=$work/tervask_${version}_${arch}.deb
-[ -f "$deb" ] || { ls "$work" >&2; fail "no package named tervask_${version}_${arch}.deb"; }
+if [ $# -eq 3 ]; then
+    deb=$(readlink -f "$3")
+    [ -f "$deb" ] || fail "no package at $3"
+else
+    cpack -G DEB -B "$work" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 ||
+        { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
+    deb=$work/tervask_${version}_${arch}.deb
+    [ -f "$deb" ] || { ls "$work" >&2; fail "no package named tervask_${version}_${arch}.deb"; }
+fi
 
 # Control fields.
 field() { dpkg-deb --field "$deb" "$1"; }
@@ -103,8 +110,10 @@ dpkg-deb -x "$deb" "$root"
 file -b "$root/usr/lib/games/tervask/tervask" | grep -q '^ELF .* executable' ||
     fail "usr/lib/games/tervask/tervask is not an executable program"
 sections=$(readelf -SW "$root/usr/lib/games/tervask/tervask")
-! grep -Eq ' \.(comment|note) ' <<<"$sections" ||
+# Written as an if: a bare `! grep` is never seen by set -e, so a lost `|| fail` would pass silently.
+if grep -Eq ' \.(comment|note) ' <<<"$sections"; then
     fail "the stripped executable keeps a .comment or .note section"
+fi
 for size in $icon_sizes; do
     file -b "$root/usr/share/icons/hicolor/${size}x$size/apps/$id.png" |
         grep -q "^PNG image data, $size x $size," ||
@@ -122,7 +131,7 @@ if ! out=$(desktop-file-validate "$desktop" 2>&1) || grep -Eq 'error|warning' <<
     echo "$out" >&2
     fail "desktop-file-validate rejects the desktop entry"
 fi
-for line in "Type=Application" "Name=Tervask" "Exec=/usr/games/tervask" "Icon=$id" \
+for line in "Type=Application" "Name=Tervask" "Exec=/usr/games/tervask" "Icon=$id" "Terminal=false" \
     "Categories=Game;ActionGame;" "StartupWMClass=tervask"; do
     grep -Fxq "$line" "$desktop" || fail "the desktop entry has no line $line"
 done
@@ -194,8 +203,9 @@ done
 grep -Eq '^ +1 +No display could be used' "$work/man.txt" ||
     fail "the manual page does not give exit status 1"
 # The game writes every message, the failures included, to its standard output.
-grep -Fq "standard output" "$work/man.txt" && ! grep -Fq "standard error" "$work/man.txt" ||
+if ! grep -Fq "standard output" "$work/man.txt" || grep -Fq "standard error" "$work/man.txt"; then
     fail "the manual page does not send the reader to the game's standard output"
+fi
 
 # The metainfo: accepted by Fedora's validator and by appstreamcli's pedantic one (Flathub's), for this
 # version, pointing at the desktop entry and at the project's home, with a content rating, the
@@ -244,4 +254,10 @@ for scheme in light:assets/sky.svg dark:assets/tervask.svg; do
         fail "the ${scheme%%:*} brand colour \"$colour\" is not one of ${scheme#*:}'s"
     fi
 done
+# Software centres start the game by the metainfo's binary, looked up in PATH: it must be the
+# launcher the menu starts, which the package ships.
+binary=$(sed -n 's|^ *<binary>\(.*\)</binary> *$|\1|p' "$metainfo")
+[ "/usr/games/$binary" = "$command" ] ||
+    fail "the metainfo's binary \"$binary\" is not the launcher the menu starts, $command"
+has -rwxr-xr-x "usr/games/$binary"
 echo "PASS"

@@ -48,7 +48,7 @@ left_half=630x620+10+100
 right_half=630x620+640+100
 
 start_game "$game"
-wait_window
+wait_window 30
 
 # No window manager places the window: it fills the screen from its top-left corner, so screenshots
 # of the whole screen are in window coordinates.
@@ -116,5 +116,5 @@ echo "holding w for 0.5 s printed the warning $warnings times"
 others=$(tail -n +4 "$game_out" | grep -Fxv "Game Warning : Invalid Input" || true)
 [ -z "$others" ] || failo "unexpected output: $others"
 
-end_with_escape
+end_with_escape 10
 echo "PASS"

@@ -18,7 +18,7 @@ game=$2
 tools=$3
 
 start_game "$game"
-wait_window
+wait_window 30
 
 geometry=$(xwininfo -id "$window")
 width=$(awk '/^ *Width:/ { print $2 }' <<<"$geometry")

@@ -16,6 +16,7 @@
 
 # shellcheck shell=bash
 
+# shellcheck disable=SC2034 # read by the scripts that source this file
 REPORT=$'World : Sky World\nPlayer 1 ready !\nPlayer 2 ready !'
 
 fail() {

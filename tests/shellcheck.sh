@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tervask developers
+# SPDX-License-Identifier: Zlib
+# Every shell script of the tree passes shellcheck, every remark at every severity: the *.sh and
+# *.sh.in files, and any other file that starts with a shell's #! line. Sourced files are followed
+# from the folder of the script that sources them. Build folders and .git are not looked at.
+#   bash tests/shellcheck.sh [ROOT]    (ROOT: the tree to check, the repository by default)
+set -euo pipefail
+cd "${1:-$(dirname "$0")/..}"
+command -v shellcheck >/dev/null || { echo "shellcheck is missing (tools/deps.sh test installs it)" >&2; exit 1; }
+
+scripts=()
+while IFS= read -r -d '' file; do
+    case $file in
+        *.sh | *.sh.in) scripts+=("$file") ;;
+        *) head -n 1 "$file" | grep -aEq '^#!.*[/ ](ba|da)?sh( |$)' && scripts+=("$file") ;;
+    esac
+done < <(find . \( -name .git -o -type d -name 'build*' \) -prune -o -type f -print0 | sort -z)
+[ ${#scripts[@]} -gt 0 ] || { echo "no shell scripts under $PWD" >&2; exit 1; }
+shellcheck --external-sources --source-path=SCRIPTDIR --severity=style "${scripts[@]}"
+echo "${#scripts[@]} shell scripts pass shellcheck"
