@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tervask developers
+# SPDX-License-Identifier: Zlib
+# Fuzzes the frame afresh for a while, starting from the seed corpus, which it only reads: new inputs go
+# to a temporary corpus, removed at the end; an input that breaks a rule is kept in FINDINGS.
+# Usage: tests/fuzz/fuzz.sh FUZZ_FRAME SECONDS SEEDS FINDINGS [libFuzzer options...]
+set -euo pipefail
+[ $# -ge 4 ] || { echo "usage: $0 FUZZ_FRAME SECONDS SEEDS FINDINGS [libFuzzer options...]" >&2; exit 2; }
+fuzzer=$1 seconds=$2 seeds=$3 findings=$4
+shift 4
+corpus=$(mktemp -d "${TMPDIR:-/tmp}/tervask-fuzz-XXXXXX")
+trap 'rm -rf "$corpus"' EXIT
+mkdir -p "$findings"
+status=0
+"$fuzzer" -max_total_time="$seconds" -timeout=60 -print_final_stats=1 -artifact_prefix="$findings/" \
+    "$@" "$corpus" "$seeds" || status=$?
+if [ "$status" -ne 0 ]; then
+    echo "fuzz.sh: the fuzzer stopped with status $status; the input it found is in $findings/" >&2
+fi
+exit "$status"
