@@ -76,13 +76,31 @@ Frames decode(const uint8_t* data, size_t size) {
     return frames;
 }
 
-// The frames up to the one that broke a rule, as a scenario test would play them.
+// One frame as a scenario test plays it: its presses and releases in order, then the frame.
+std::string scenarioLine(const std::vector<Event>& events) {
+    std::string line;
+    for (size_t i = 0; i < events.size(); ++i) {
+        const bool opens = i == 0 || events[i - 1].down != events[i].down;
+        const bool closes = i + 1 == events.size() || events[i + 1].down != events[i].down;
+        if (opens) line += events[i].down ? "press({" : "release({";
+        line += kKeys[events[i].key].name;
+        line += closes ? "}); " : ", ";
+    }
+    return line + "frame();";
+}
+
+// The frames up to the one that broke a rule, a run of identical frames as one loop.
 void printScenario(const Frames& frames, size_t upTo) {
-    for (size_t f = 0; f <= upTo && f < frames.size(); ++f) {
-        std::string line;
-        for (const Event& e : frames[f])
-            line += std::string(e.down ? "press({" : "release({") + kKeys[e.key].name + "}); ";
-        std::fprintf(stderr, "    %sframe();  // %zu\n", line.c_str(), f + 1);
+    for (size_t f = 0; f <= upTo && f < frames.size();) {
+        const std::string line = scenarioLine(frames[f]);
+        size_t run = 1;
+        while (f + run <= upTo && scenarioLine(frames[f + run]) == line) ++run;
+        if (run == 1)
+            std::fprintf(stderr, "    %s  // %zu\n", line.c_str(), f + 1);
+        else
+            std::fprintf(stderr, "    for (int i = 0; i < %zu; ++i) { %s }  // %zu to %zu\n", run,
+                         line.c_str(), f + 1, f + run);
+        f += run;
     }
 }
 
@@ -91,6 +109,17 @@ std::set<int> withoutFallKeys(const std::set<int>& keys) {
     for (int k : keys)
         if (k != kFallKey[0] && k != kFallKey[1]) rest.insert(k);
     return rest;
+}
+
+// The fall rule, written here on its own: a body rectangle one pixel lower meets an obstacle's box.
+bool supported(const Player& p, const World& world) {
+    for (const SDL_Rect* body : p.currFrame()->pHitBox()) {
+        SDL_Rect below = *body;
+        below.y += 1;
+        for (const Obstacle* o : world.obstacles())
+            if (SDL_HasIntersection(&below, o->box())) return true;
+    }
+    return false;
 }
 
 // Sends what the game writes to std::cout into a string for the length of one frame.
@@ -183,6 +212,11 @@ void checkPlayers(Game& game, bool clashed, const Frames& frames, size_t f) {
             fail(who + " on frame " + std::to_string(a.progress()) + " of its " +
                      std::to_string(a.duration()) + "-frame \"" + a.name() + "\"",
                  frames, f);
+        // A fall key is held for a robot found with nothing under it. The frame tested is the one drawn
+        // now unless something moved the robot since: a push out of an obstacle, which only follows an
+        // overlap, and so support; a reset, to a start in the air; or a clash, which is let be.
+        if (game.currInputs().count(kFallKey[i]) && supported(p, *game.world()) && !clashed)
+            fail(who + " standing on something at " + at(p.pos()) + " with its fall key held", frames, f);
         if (testsupport::whollyOutsideWindow(window, p.pos()) && !(clashed && i == 0))
             fail(who + " wholly outside the window at " + at(p.pos()), frames, f);
         // Inside the window but for the clash's push-back, sideways.
