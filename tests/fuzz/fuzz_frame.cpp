@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tervask developers
 // SPDX-License-Identifier: Zlib
 // Coverage-guided fuzzing of the frame. libFuzzer's input is read as frames of key presses and
-// releases, pushed as SDL key events and played through the real Game::step(), from the state the game
-// starts in. After every frame the rules that must always hold are checked; a broken one prints the
-// frames played, as the lines of a scenario test, and aborts, so that libFuzzer keeps the input.
+// releases, pushed as SDL key events and played through the real Game::step() (not run(), which would
+// sleep out each frame's 17 ms), from the state the game starts in. After every frame the rules that must
+// always hold are checked; a broken one prints the frames played, as the lines of a scenario test, and
+// aborts, so that libFuzzer keeps the input.
 //
 // The input, byte by byte: a frame's first byte gives its number of key events (the byte modulo 4),
 // each of the next ones is an event: bit 0 presses (1) or releases (0), the other bits pick the key in
