@@ -213,14 +213,16 @@ class ControlsDocs : public testing::Test {
 
 TEST_F(ControlsDocs, TheReadmesTableIsTheDefaultBindings) {
     const std::string text = readFile("README.md");
+    ASSERT_FALSE(text.empty());
     expectTable("README.md", readmeTable(text));
     expectText("README.md", text, "`");
 }
 
 TEST_F(ControlsDocs, TheManualPagesTableIsTheDefaultBindings) {
-    const std::string text = readFile("packaging/tervask.6");
-    expectTable("packaging/tervask.6", manTable(text));
-    expectText("packaging/tervask.6", manWords(text), "");
+    const std::string text = readFile("packaging/tervask.6.in");
+    ASSERT_FALSE(text.empty());
+    expectTable("packaging/tervask.6.in", manTable(text));
+    expectText("packaging/tervask.6.in", manWords(text), "");
 }
 
 }  // namespace

@@ -188,13 +188,13 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
     { cat "$work/install.log" >&2; fail "cmake --install into $prefix failed"; }
 echo "someone else's" >"$prefix/share/games/tervask/notes"
 mkdir "$prefix/lib/games/tervask/saves"
-echo "someone else's" >"$prefix/share/doc/tervask/.notes"
+echo "someone else's" >"$prefix/share/licenses/tervask/.notes"
 cmake --build "$build" --target uninstall >"$work/uninstall.log" 2>&1 ||
     { cat "$work/uninstall.log" >&2; fail "the uninstall target failed"; }
 while read -r installed; do
     [ ! -e "$installed" ] || fail "the uninstall target left $installed behind"
 done <"$manifest"
-for thing in share/games/tervask/notes lib/games/tervask/saves share/doc/tervask/.notes; do
+for thing in share/games/tervask/notes lib/games/tervask/saves share/licenses/tervask/.notes; do
     [ -e "$prefix/$thing" ] || fail "the uninstall target removed $thing, which it did not install"
 done
 [ ! -e "$prefix/share/games/tervask/images" ] || fail "the uninstall target left the empty images folder"
