@@ -638,4 +638,25 @@ TEST_F(GameRules, OnlyARobotWhollyOutOfTheWindowStartsOver) {
     }
 }
 
+// The out-of-level rule looks at where the collision step leaves a robot, not where it began it: a
+// clash can carry a robot out of the window. Player 1 on the floor at (1230, 600), facing left, and
+// Player 2 facing it at (1180, 600) attack together; in Player 1's collision step the attacks meet and
+// push Player 1 50 px right, to x 1280, wholly right of the window, so the same step sends it back to its
+// start.
+TEST_F(GameRules, AClashThatPushesARobotOutOfTheWindowStartsItOver) {
+    place(p1(), {1230, 600}, false);
+    place(p2(), {1180, 600}, true);
+    press({SDLK_g, SDLK_KP_0});
+    const std::string out = testsupport::captureStdout([&] {
+        _game.handleEvents();
+        _game.executeInput(_game.currInputs());
+        p1()->nextAnim();
+        _game.checkCollisions(p1());
+    });
+    release({SDLK_g, SDLK_KP_0});
+    EXPECT_EQ(out, "Active collision !\n");
+    expectState(p1(), kStart1, "Stand");
+    expectState(p2(), {1130, 600}, "Stand");
+}
+
 }  // namespace
