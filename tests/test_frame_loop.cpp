@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <limits>
 #include <set>
 #include <sstream>
 #include <string>
@@ -388,6 +389,31 @@ TEST_F(FrameLoop, RunGivesEveryFrameItsSeventeenMilliseconds) {
     // Two milliseconds' slack over the whole run for the clock's rounding.
     EXPECT_GE(elapsed, static_cast<Uint32>(frames * budgetMs - 2)) << frames << " frames";
     std::cout << frames << " frames through run() took " << elapsed << " ms" << std::endl;
+}
+
+// When the frame under test began, and how long its step takes.
+Uint32 frameStarted = 0;
+const Uint32 kStepMs = 10;
+
+// The deadline is taken before the frame's work: a frame whose step takes 10 ms still ends 17 ms after
+// run() began, not 17 ms after the step. A deadline taken after the step would make every such frame
+// last at least 27 ms, while load can only lengthen frames: the shortest of a few shows which it is.
+TEST_F(FrameLoop, RunCountsTheBudgetFromTheStartOfTheFrame) {
+    const Uint32 budgetMs = 17;
+    _game.setStepHook([] {
+        while (SDL_GetTicks() - frameStarted < kStepMs) SDL_Delay(1);
+    });
+    Uint32 shortest = std::numeric_limits<Uint32>::max();
+    for (int frame = 0; frame < 10; ++frame) {
+        frameStarted = SDL_GetTicks();
+        _game.run();
+        shortest = std::min(shortest, SDL_GetTicks() - frameStarted);
+    }
+    _game.setStepHook(nullptr);
+    EXPECT_GE(shortest, budgetMs);
+    EXPECT_LT(shortest, kStepMs + budgetMs) << "the budget was counted from the end of the step";
+    std::cout << "with a " << kStepMs << " ms step, the shortest frame through run() took " << shortest
+              << " ms" << std::endl;
 }
 
 TEST(FrameDelay, SleepsWhatIsLeftOfTheBudgetAndNeverForALateFrame) {

@@ -48,7 +48,8 @@ Game::Game()
       _menu(false),
       _currTime(0),
       _loopTime(0),
-      _event() {
+      _event(),
+      _stepHook(nullptr) {
     _world = _builder.sky();
     for (const auto& seat : kSeats) _playerList.push_back(new Player(seat.start, _disp.getRenderer()));
     std::cout << "World : " << _world->name() << std::endl;
@@ -71,6 +72,7 @@ void Game::step() {
     if (!_menu) update();
     SDL_RenderClear(_disp.getRenderer());
     draw();
+    if (_stepHook) _stepHook();
 }
 
 void Game::handleEvents() {

@@ -35,6 +35,10 @@ class Game {
     void update();
     void draw();
 
+    // A function that step() calls last, none by default. It is there for the tests alone: it gives a
+    // frame's work a known length, to show that the frame's budget counts from the start of run().
+    void setStepHook(void (*hook)()) { _stepHook = hook; }
+
     // How long to sleep when a frame due at deadline ends at now: what is left of the budget, read as a
     // wrapping difference so that the clock's wrap never asks for weeks, and 0 for a late frame.
     static Uint32 frameDelay(Uint32 deadline, Uint32 now);
@@ -75,6 +79,7 @@ class Game {
     Uint32 _currTime;
     Uint32 _loopTime;
     SDL_Event _event;
+    void (*_stepHook)();
 
     static Game _instance;
 };
