@@ -149,14 +149,29 @@ TEST_F(DisplayDrawing, StretchesTheWholeTextureOverTheRectangle) {
         Rgb colour;
         const char* where;
     } probes[] = {
-        {{225, 125}, {255, 0, 0}, "top-left quarter"},    {{275, 125}, {0, 255, 0}, "top-right quarter"},
-        {{225, 175}, {0, 0, 255}, "bottom-left quarter"}, {{275, 175}, {0, 0, 0}, "bottom-right quarter"},
-        {{201, 101}, {255, 0, 0}, "top-left corner"},     {{298, 198}, {0, 0, 0}, "bottom-right corner"},
-        {{199, 150}, kWhite, "left of the rectangle"},    {{300, 150}, kWhite, "right of the rectangle"},
-        {{250, 99}, kWhite, "above the rectangle"},       {{250, 200}, kWhite, "below the rectangle"},
+        {{225, 125}, {255, 0, 0}, "top-left quarter"},
+        {{275, 125}, {0, 255, 0}, "top-right quarter"},
+        {{225, 175}, {0, 0, 255}, "bottom-left quarter"},
+        {{275, 175}, {0, 0, 0}, "bottom-right quarter"},
+        {{201, 101}, {255, 0, 0}, "top-left corner"},
+        {{298, 198}, {0, 0, 0}, "bottom-right corner"},
+        {{199, 150}, kWhite, "left of the rectangle"},
+        {{300, 150}, kWhite, "right of the rectangle"},
+        {{250, 99}, kWhite, "above the rectangle"},
+        {{250, 200}, kWhite, "below the rectangle"},
+        // Scaled textures are filtered linearly: where two texels meet, the pixels are half of each,
+        // which nearest-texel scaling would paint the one colour or the other.
+        {{249, 125}, {128, 128, 0}, "between red and green"},
+        {{225, 149}, {128, 0, 128}, "between red and blue"},
     };
     for (const auto& p : probes) expectColour(pixelAt(_renderer, p.at.x, p.at.y), p.colour, p.where);
     SDL_DestroyTexture(texture);
+
+    // The game's own pictures are made with the same filtering.
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    ASSERT_EQ(SDL_GetTextureScaleMode(Game::Instance().world()->sprite().getTexture(), &mode), 0)
+        << SDL_GetError();
+    EXPECT_EQ(mode, SDL_ScaleModeLinear);
 }
 
 // Events pushed into SDL's real queue and drained by the game. Each test leaves the game as it found
