@@ -107,10 +107,14 @@ void Game::update() {
 }
 
 void Game::draw() {
+    drawScene();
+    SDL_RenderPresent(_disp.getRenderer());
+}
+
+void Game::drawScene() {
     _disp.draw(_world);
     for (Obstacle* o : _world->obstacles()) _disp.draw(o);
     for (Player* p : _playerList) _disp.draw(p);
-    SDL_RenderPresent(_disp.getRenderer());
 }
 
 Uint32 Game::frameDelay(Uint32 deadline, Uint32 now) {

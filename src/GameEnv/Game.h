@@ -33,7 +33,11 @@ class Game {
     void step();
     void handleEvents();
     void update();
+    // The scene, presented.
     void draw();
+    // The scene alone: background, obstacles, players, not yet presented (after presenting, SDL leaves
+    // the back buffer undefined, so a test reads the pixels in between).
+    void drawScene();
 
     // A function that step() calls last, none by default. It is there for the tests alone: it gives a
     // frame's work a known length, to show that the frame's budget counts from the start of run().
