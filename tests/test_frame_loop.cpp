@@ -350,12 +350,12 @@ bool isSky(const Rgb& c) { return c.b - c.r >= 45 && c.b >= 180; }
 bool isCloud(const Rgb& c) { return c.r >= 195 && c.g >= 205 && c.b >= 220 && c.b - c.r <= 40; }
 
 // The game's own drawing: the background first, then the clouds and the logo over it, then the robots
-// over everything. Player 1 stands in front of the large middle cloud, so that a robot drawn before the
-// clouds would be hidden. The pixels are read before the frame is presented: after presenting, SDL
-// leaves the back buffer undefined.
+// over everything. Player 2, the orange robot, stands in front of the large middle cloud, so that a robot
+// drawn before the clouds would be hidden. The pixels are read before the frame is presented: after
+// presenting, SDL leaves the back buffer undefined.
 TEST_F(FrameLoop, DrawShowsTheCloudsAndTheRobotsOverTheSky) {
     const SDL_Rect middleCloud{440, 420, 400, 100};
-    _p1->stand({680, 400});
+    _p2->stand({680, 400});
     SDL_Renderer* renderer = Display::Instance().getRenderer();
     ASSERT_EQ(SDL_RenderClear(renderer), 0) << SDL_GetError();
     _game.drawScene();
@@ -370,7 +370,7 @@ TEST_F(FrameLoop, DrawShowsTheCloudsAndTheRobotsOverTheSky) {
     };
 
     // Across the middle of each floating cloud (upper left, upper right, lower left, lower right, the
-    // large middle one), clear of Player 1, and in the open sky between them.
+    // large middle one), clear of Player 2, and in the open sky between them.
     const SDL_Rect clouds[] = {
         {200, 250, 300, 60}, {780, 250, 300, 60}, {50, 520, 200, 60}, {880, 520, 200, 60}, middleCloud,
     };
@@ -386,22 +386,22 @@ TEST_F(FrameLoop, DrawShowsTheCloudsAndTheRobotsOverTheSky) {
         EXPECT_TRUE(isSky(c)) << "sky at " << p.x << ", " << p.y << ": " << c.r << " " << c.g << " " << c.b;
     }
 
-    // A good part of each robot's box is robot, not sky: Player 2 at its start over open sky, and the
-    // part of Player 1's box above the cloud.
+    // A good part of each robot's box is robot, not sky: Player 1 at its start over open sky, and the
+    // part of Player 2's box above the cloud.
     for (const Player* p : {_p1, _p2}) {
         const SDL_Rect box{p->pos().first, p->pos().second, 50, 100};
         SDL_Rect overSky = box;
-        if (p == _p1) overSky.h = middleCloud.y - box.y;
+        if (p == _p2) overSky.h = middleCloud.y - box.y;
         int robot = 0;
         for (int y = overSky.y; y < overSky.y + overSky.h; ++y)
             for (int x = overSky.x; x < overSky.x + overSky.w; ++x) robot += isSky(at(x, y)) ? 0 : 1;
         EXPECT_GT(robot, overSky.w * overSky.h / 4)
             << "player " << p->id() << " at " << box.x << ", " << box.y;
     }
-    // And where Player 1's box lies over the cloud, a good part of it is robot, not cloud.
+    // And where Player 2's box lies over the cloud, a good part of it is robot, not cloud.
     SDL_Rect overCloud{};
-    const SDL_Rect box1{_p1->pos().first, _p1->pos().second, 50, 100};
-    ASSERT_TRUE(SDL_IntersectRect(&box1, &middleCloud, &overCloud));
+    const SDL_Rect box2{_p2->pos().first, _p2->pos().second, 50, 100};
+    ASSERT_TRUE(SDL_IntersectRect(&box2, &middleCloud, &overCloud));
     int robot = 0;
     for (int y = overCloud.y; y < overCloud.y + overCloud.h; ++y)
         for (int x = overCloud.x; x < overCloud.x + overCloud.w; ++x) robot += isCloud(at(x, y)) ? 0 : 1;
