@@ -3,9 +3,11 @@
 # SPDX-License-Identifier: Zlib
 # Installs what is missing, builds everything and runs every test: once in a plain build with warnings
 # as errors, once under AddressSanitizer and UndefinedBehaviorSanitizer, and once more built by Clang
-# (warnings as errors too), so that the code stays clean and correct under both compilers. The three
-# builds are the presets of CMakePresets.json (build/test, build/asan, build/clang); the sanitizers'
-# options are the asan test preset's. TERVASK_JOBS sets the parallelism (default: every processor).
+# (warnings as errors too, and with libstdc++'s debug mode, which catches invalidated iterators inside
+# the standard library, where ASan does not look), so that the code stays clean and correct under both
+# compilers. The three builds are the presets of CMakePresets.json (build/test, build/asan,
+# build/clang); the sanitizers' options are the asan test preset's. TERVASK_JOBS sets the parallelism
+# (default: every processor).
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/deps.sh test

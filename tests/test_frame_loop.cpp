@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <limits>
 #include <set>
 #include <sstream>
 #include <string>
@@ -148,14 +149,29 @@ TEST_F(DisplayDrawing, StretchesTheWholeTextureOverTheRectangle) {
         Rgb colour;
         const char* where;
     } probes[] = {
-        {{225, 125}, {255, 0, 0}, "top-left quarter"},    {{275, 125}, {0, 255, 0}, "top-right quarter"},
-        {{225, 175}, {0, 0, 255}, "bottom-left quarter"}, {{275, 175}, {0, 0, 0}, "bottom-right quarter"},
-        {{201, 101}, {255, 0, 0}, "top-left corner"},     {{298, 198}, {0, 0, 0}, "bottom-right corner"},
-        {{199, 150}, kWhite, "left of the rectangle"},    {{300, 150}, kWhite, "right of the rectangle"},
-        {{250, 99}, kWhite, "above the rectangle"},       {{250, 200}, kWhite, "below the rectangle"},
+        {{225, 125}, {255, 0, 0}, "top-left quarter"},
+        {{275, 125}, {0, 255, 0}, "top-right quarter"},
+        {{225, 175}, {0, 0, 255}, "bottom-left quarter"},
+        {{275, 175}, {0, 0, 0}, "bottom-right quarter"},
+        {{201, 101}, {255, 0, 0}, "top-left corner"},
+        {{298, 198}, {0, 0, 0}, "bottom-right corner"},
+        {{199, 150}, kWhite, "left of the rectangle"},
+        {{300, 150}, kWhite, "right of the rectangle"},
+        {{250, 99}, kWhite, "above the rectangle"},
+        {{250, 200}, kWhite, "below the rectangle"},
+        // Scaled textures are filtered linearly: where two texels meet, the pixels are half of each,
+        // which nearest-texel scaling would paint the one colour or the other.
+        {{249, 125}, {128, 128, 0}, "between red and green"},
+        {{225, 149}, {128, 0, 128}, "between red and blue"},
     };
     for (const auto& p : probes) expectColour(pixelAt(_renderer, p.at.x, p.at.y), p.colour, p.where);
     SDL_DestroyTexture(texture);
+
+    // The game's own pictures are made with the same filtering.
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    ASSERT_EQ(SDL_GetTextureScaleMode(Game::Instance().world()->sprite().getTexture(), &mode), 0)
+        << SDL_GetError();
+    EXPECT_EQ(mode, SDL_ScaleModeLinear);
 }
 
 // Events pushed into SDL's real queue and drained by the game. Each test leaves the game as it found
@@ -333,26 +349,30 @@ bool isSky(const Rgb& c) { return c.b - c.r >= 45 && c.b >= 180; }
 // White or the pale blue-grey of a cloud's shaded underside.
 bool isCloud(const Rgb& c) { return c.r >= 195 && c.g >= 205 && c.b >= 220 && c.b - c.r <= 40; }
 
-// The game's own draw(): the background first, then the clouds and the logo over it, then the robots
-// over everything, as the frame is presented.
+// The game's own drawing: the background first, then the clouds and the logo over it, then the robots
+// over everything. Player 2, the orange robot, stands in front of the large middle cloud, so that a robot
+// drawn before the clouds would be hidden. The pixels are read before the frame is presented: after
+// presenting, SDL leaves the back buffer undefined.
 TEST_F(FrameLoop, DrawShowsTheCloudsAndTheRobotsOverTheSky) {
+    const SDL_Rect middleCloud{440, 420, 400, 100};
+    _p2->stand({680, 400});
     SDL_Renderer* renderer = Display::Instance().getRenderer();
     ASSERT_EQ(SDL_RenderClear(renderer), 0) << SDL_GetError();
-    _game.draw();
+    _game.drawScene();
     const int width = 1280, height = 720;
     std::vector<Uint8> rgba(static_cast<size_t>(width) * height * 4);
     ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), width * 4), 0)
         << SDL_GetError();
+    SDL_RenderPresent(renderer);
     auto at = [&](int x, int y) {
         const Uint8* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
         return Rgb{p[0], p[1], p[2]};
     };
 
     // Across the middle of each floating cloud (upper left, upper right, lower left, lower right, the
-    // large middle one), and in the open sky between them.
+    // large middle one), clear of Player 2, and in the open sky between them.
     const SDL_Rect clouds[] = {
-        {200, 250, 300, 60}, {780, 250, 300, 60},  {50, 520, 200, 60},
-        {880, 520, 200, 60}, {440, 420, 400, 100},
+        {200, 250, 300, 60}, {780, 250, 300, 60}, {50, 520, 200, 60}, {880, 520, 200, 60}, middleCloud,
     };
     for (const SDL_Rect& b : clouds) {
         for (int x : {b.x + b.w / 4, b.x + b.w / 2, b.x + 3 * b.w / 4}) {
@@ -366,14 +386,26 @@ TEST_F(FrameLoop, DrawShowsTheCloudsAndTheRobotsOverTheSky) {
         EXPECT_TRUE(isSky(c)) << "sky at " << p.x << ", " << p.y << ": " << c.r << " " << c.g << " " << c.b;
     }
 
-    // A good part of each robot's box is robot, not sky.
+    // A good part of each robot's box is robot, not sky: Player 1 at its start over open sky, and the
+    // part of Player 2's box above the cloud.
     for (const Player* p : {_p1, _p2}) {
         const SDL_Rect box{p->pos().first, p->pos().second, 50, 100};
+        SDL_Rect overSky = box;
+        if (p == _p2) overSky.h = middleCloud.y - box.y;
         int robot = 0;
-        for (int y = box.y; y < box.y + box.h; ++y)
-            for (int x = box.x; x < box.x + box.w; ++x) robot += isSky(at(x, y)) ? 0 : 1;
-        EXPECT_GT(robot, box.w * box.h / 4) << "player " << p->id() << " at " << box.x << ", " << box.y;
+        for (int y = overSky.y; y < overSky.y + overSky.h; ++y)
+            for (int x = overSky.x; x < overSky.x + overSky.w; ++x) robot += isSky(at(x, y)) ? 0 : 1;
+        EXPECT_GT(robot, overSky.w * overSky.h / 4)
+            << "player " << p->id() << " at " << box.x << ", " << box.y;
     }
+    // And where Player 2's box lies over the cloud, a good part of it is robot, not cloud.
+    SDL_Rect overCloud{};
+    const SDL_Rect box2{_p2->pos().first, _p2->pos().second, 50, 100};
+    ASSERT_TRUE(SDL_IntersectRect(&box2, &middleCloud, &overCloud));
+    int robot = 0;
+    for (int y = overCloud.y; y < overCloud.y + overCloud.h; ++y)
+        for (int x = overCloud.x; x < overCloud.x + overCloud.w; ++x) robot += isCloud(at(x, y)) ? 0 : 1;
+    EXPECT_GT(robot, overCloud.w * overCloud.h / 4) << "in front of the cloud: " << robot << " robot pixels";
 }
 
 // Frames run back to back through run(), the game's real pacing: each one ends no earlier than 17 ms
@@ -388,6 +420,31 @@ TEST_F(FrameLoop, RunGivesEveryFrameItsSeventeenMilliseconds) {
     // Two milliseconds' slack over the whole run for the clock's rounding.
     EXPECT_GE(elapsed, static_cast<Uint32>(frames * budgetMs - 2)) << frames << " frames";
     std::cout << frames << " frames through run() took " << elapsed << " ms" << std::endl;
+}
+
+// When the frame under test began, and how long its step takes.
+Uint32 frameStarted = 0;
+const Uint32 kStepMs = 10;
+
+// The deadline is taken before the frame's work: a frame whose step takes 10 ms still ends 17 ms after
+// run() began, not 17 ms after the step. A deadline taken after the step would make every such frame
+// last at least 27 ms, while load can only lengthen frames: the shortest of a few shows which it is.
+TEST_F(FrameLoop, RunCountsTheBudgetFromTheStartOfTheFrame) {
+    const Uint32 budgetMs = 17;
+    _game.setStepHook([] {
+        while (SDL_GetTicks() - frameStarted < kStepMs) SDL_Delay(1);
+    });
+    Uint32 shortest = std::numeric_limits<Uint32>::max();
+    for (int frame = 0; frame < 10; ++frame) {
+        frameStarted = SDL_GetTicks();
+        _game.run();
+        shortest = std::min(shortest, SDL_GetTicks() - frameStarted);
+    }
+    _game.setStepHook(nullptr);
+    EXPECT_GE(shortest, budgetMs);
+    EXPECT_LT(shortest, kStepMs + budgetMs) << "the budget was counted from the end of the step";
+    std::cout << "with a " << kStepMs << " ms step, the shortest frame through run() took " << shortest
+              << " ms" << std::endl;
 }
 
 TEST(FrameDelay, SleepsWhatIsLeftOfTheBudgetAndNeverForALateFrame) {

@@ -486,6 +486,44 @@ TEST_P(KeysTogether, ActFrameByFrame) {
 INSTANTIATE_TEST_SUITE_P(GameRules, KeysTogether, testing::ValuesIn(kTogether),
                          [](const testing::TestParamInfo<TogetherCase>& info) { return info.param.name; });
 
+// A move key turns Player 1's jump sideways only in the jump's first frame: Space sorts before "d" and
+// "q", so pressed together the jump starts and turns at once into a sideways jump, which rises 37 px and
+// goes 40 px that way at the second frame; pressed a frame after Space, the move key finds the jump on
+// its second frame and the robot keeps jumping straight up (the jump's first three frames stand still).
+// Player 1 stands on the large middle cloud, clear of everything for these three frames.
+TEST_F(GameRules, AMoveTurnsAJumpSidewaysOnlyInItsFirstFrame) {
+    const Pos at{600, 320};
+    const struct {
+        const char* name;
+        SDL_Keycode move;
+        bool together;
+        const char* anim;
+        Pos frames[3];
+        bool facingRight;
+    } cases[] = {
+        {"Space and d together", SDLK_d, true, "Right Jump", {at, {640, 283}, {640, 283}}, true},
+        {"Space and q together", SDLK_q, true, "Left Jump", {at, {560, 283}, {560, 283}}, false},
+        {"d a frame after Space", SDLK_d, false, "Jump", {at, at, at}, true},
+        {"q a frame after Space", SDLK_q, false, "Jump", {at, at, at}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restore();
+        settle();
+        place(p1(), at, true);
+        press({SDLK_SPACE});
+        if (c.together) press({c.move});
+        for (int n = 0; n < 3; ++n) {
+            SCOPED_TRACE("frame " + std::to_string(n + 1));
+            if (n == 1 && !c.together) press({c.move});
+            frame();
+            expectState(p1(), c.frames[n], c.anim);
+            EXPECT_EQ(p1()->facingRight(), c.facingRight);
+        }
+        release({SDLK_SPACE, c.move});
+    }
+}
+
 TEST_F(GameRules, ResetSendsPlayersBackToTheirStarts) {
     const int kAll = -1;
     const struct {
@@ -636,6 +674,27 @@ TEST_F(GameRules, OnlyARobotWhollyOutOfTheWindowStartsOver) {
         EXPECT_EQ(p1()->pos(), c.out ? kStart1 : c.at);
         if (c.out) expectState(p1(), kStart1, "Stand");
     }
+}
+
+// The out-of-level rule looks at where the collision step leaves a robot, not where it began it: a
+// clash can carry a robot out of the window. Player 1 on the floor at (1230, 600), facing left, and
+// Player 2 facing it at (1180, 600) attack together; in Player 1's collision step the attacks meet and
+// push Player 1 50 px right, to x 1280, wholly right of the window, so the same step sends it back to its
+// start.
+TEST_F(GameRules, AClashThatPushesARobotOutOfTheWindowStartsItOver) {
+    place(p1(), {1230, 600}, false);
+    place(p2(), {1180, 600}, true);
+    press({SDLK_g, SDLK_KP_0});
+    const std::string out = testsupport::captureStdout([&] {
+        _game.handleEvents();
+        _game.executeInput(_game.currInputs());
+        p1()->nextAnim();
+        _game.checkCollisions(p1());
+    });
+    release({SDLK_g, SDLK_KP_0});
+    EXPECT_EQ(out, "Active collision !\n");
+    expectState(p1(), kStart1, "Stand");
+    expectState(p2(), {1130, 600}, "Stand");
 }
 
 }  // namespace

@@ -451,6 +451,24 @@ TEST_F(LevelTest, BuilderLoadingAKeyAgainReleasesItsFormerTexture) {
     EXPECT_EQ(h, 120);
 }
 
+// A key loaded again from a picture that is missing is reported and holds no texture any more: its
+// former texture is gone, so the slot must not keep pointing at it (the builder's destruction would
+// then destroy it a second time, which the sanitizer build reports).
+TEST_F(LevelTest, BuilderReloadingAKeyFromAMissingPictureLeavesTheKeyEmpty) {
+    std::optional<WorldBuilder> builder;
+    builder.emplace(_sdl.get());
+    ASSERT_NE(builder->textures().at("nuage"), nullptr);
+    const int held = SDL_GetNumAllocations();
+    const std::string out =
+        testsupport::captureStdout([&] { builder->addTexture("nuage", "images/no_such_picture.png"); });
+    EXPECT_EQ(IMG_Load("images/no_such_picture.png"), nullptr);
+    EXPECT_EQ(out, std::string("WorldBuilder : Surface nuage non chargee. Erreur :") + SDL_GetError() + "\n");
+    EXPECT_EQ(keysOf(*builder), kKeys);
+    EXPECT_EQ(builder->textures().at("nuage"), nullptr);
+    EXPECT_LT(SDL_GetNumAllocations(), held) << "the former texture is released";
+    builder.reset();
+}
+
 // A level as the builder lays it out: every obstacle's picture and box are equal, separate rectangles.
 void expectLevel(const World& w, const WorldBuilder& b, const Table<WorldBuilder::Block>& rows) {
     EXPECT_EQ(w.name(), "Sky World");

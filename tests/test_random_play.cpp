@@ -23,6 +23,7 @@
 #include <string>
 
 #include "GameEnv/Game.h"
+#include "gui/display.h"
 #include "support/sdl_test.h"
 
 namespace {
@@ -69,9 +70,12 @@ bool supported(const Player& p, const World& world) {
     return false;
 }
 
-// The robot's 50 x 100 box lies wholly outside the window, on any side.
+// The robot's 50 x 100 box shares not one pixel with the window, as the window itself measures it.
 bool outOfWindow(const std::pair<int, int>& pos) {
-    return pos.first + 50 <= 0 || pos.first >= 1280 || pos.second + 100 <= 0 || pos.second >= 720;
+    SDL_Rect window{0, 0, 0, 0};
+    SDL_GetWindowSize(Display::Instance().getWindow(), &window.w, &window.h);
+    const SDL_Rect box{pos.first, pos.second, 50, 100};
+    return !SDL_HasIntersection(&box, &window);
 }
 
 struct Range {

@@ -48,7 +48,8 @@ Game::Game()
       _menu(false),
       _currTime(0),
       _loopTime(0),
-      _event() {
+      _event(),
+      _stepHook(nullptr) {
     _world = _builder.sky();
     for (const auto& seat : kSeats) _playerList.push_back(new Player(seat.start, _disp.getRenderer()));
     std::cout << "World : " << _world->name() << std::endl;
@@ -71,6 +72,7 @@ void Game::step() {
     if (!_menu) update();
     SDL_RenderClear(_disp.getRenderer());
     draw();
+    if (_stepHook) _stepHook();
 }
 
 void Game::handleEvents() {
@@ -106,10 +108,14 @@ void Game::update() {
 }
 
 void Game::draw() {
+    drawScene();
+    SDL_RenderPresent(_disp.getRenderer());
+}
+
+void Game::drawScene() {
     _disp.draw(_world);
     for (Obstacle* o : _world->obstacles()) _disp.draw(o);
     for (Player* p : _playerList) _disp.draw(p);
-    SDL_RenderPresent(_disp.getRenderer());
 }
 
 Uint32 Game::frameDelay(Uint32 deadline, Uint32 now) {

@@ -33,7 +33,15 @@ class Game {
     void step();
     void handleEvents();
     void update();
+    // The scene, presented.
     void draw();
+    // The scene alone: background, obstacles, players, not yet presented (after presenting, SDL leaves
+    // the back buffer undefined, so a test reads the pixels in between).
+    void drawScene();
+
+    // A function that step() calls last, none by default. It is there for the tests alone: it gives a
+    // frame's work a known length, to show that the frame's budget counts from the start of run().
+    void setStepHook(void (*hook)()) { _stepHook = hook; }
 
     // How long to sleep when a frame due at deadline ends at now: what is left of the budget, read as a
     // wrapping difference so that the clock's wrap never asks for weeks, and 0 for a late frame.
@@ -75,6 +83,7 @@ class Game {
     Uint32 _currTime;
     Uint32 _loopTime;
     SDL_Event _event;
+    void (*_stepHook)();
 
     static Game _instance;
 };

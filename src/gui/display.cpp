@@ -3,13 +3,37 @@
 #include "gui/display.h"
 
 #include <SDL_image.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <iostream>
 
 #include "Drawable.h"
 #include "Geometry.h"
 
+namespace {
+
+// A launcher may start the game with standard input, output or error closed. The display connection
+// that SDL_Init opens would then take the free descriptor, and the game's own lines (and those of any
+// library writing to standard error) would go into the X or Wayland connection and hang it. Each
+// closed one is opened on /dev/null instead: the lines go nowhere, as they would into a closed stream.
+// Done in ascending order, so that the lowest free descriptor is always the one being filled.
+void keepStandardStreamsOpen() {
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        const int opened = open("/dev/null", O_RDWR);
+        if (opened > fd) {
+            dup2(opened, fd);
+            close(opened);
+        }
+    }
+}
+
+}  // namespace
+
 Display::Display() {
+    keepStandardStreamsOpen();
     // Left to itself SDL falls back on drivers that show nothing (offscreen, dummy), and the game would
     // run unseen where no desktop is. Offered only the drivers that show a window to a person, SDL_Init
     // fails there instead. A driver the user chose stays theirs. An empty variable in the environment
