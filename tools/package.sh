@@ -10,9 +10,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh package
 
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+# Dated by the commit: a source release (tools/dist.sh) carries its date in SOURCE_DATE_EPOCH, which
+# comes first, as the release may be unpacked inside some other git checkout.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ] && [ -f SOURCE_DATE_EPOCH ]; then
+    SOURCE_DATE_EPOCH=$(cat SOURCE_DATE_EPOCH)
+elif [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
     SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null) ||
-        { echo "package.sh: not a git checkout; set SOURCE_DATE_EPOCH" >&2; exit 1; }
+        { echo "package.sh: neither a git checkout nor a source release; set SOURCE_DATE_EPOCH" >&2; exit 1; }
 fi
 export SOURCE_DATE_EPOCH
 # Run from the top folder, dpkg-buildflags maps it to "." in debug information and __FILE__, so the
