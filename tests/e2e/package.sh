@@ -19,10 +19,13 @@ fail() {
 
 [ $# -eq 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS"
 [ -x "$1" ] || fail "no game executable at $1"
+missing=()
 for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-parsechangelog file desktop-file-validate appstreamcli man \
     readelf; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (tools/deps.sh test installs it)"
+    command -v "$tool" >/dev/null || missing+=("$tool")
 done
+# ctest counts status 77 as skipped: a build without Debian's tools skips this check.
+[ ${#missing[@]} -eq 0 ] || { echo "skipped: missing ${missing[*]} (tools/deps.sh test installs it)"; exit 77; }
 build=$(dirname "$(readlink -f "$1")")
 version=$(sed -n 's/^project(Tervask VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 [ -n "$version" ] || fail "no project version in CMakeLists.txt (run from the repository root)"
