@@ -4,7 +4,7 @@
 # Builds the Debian package build/deb/tervask_<version>_<arch>.deb: a Release build of the game alone,
 # with Debian's hardening flags (PIE, full RELRO with BIND_NOW, stack protector, fortify), dated by the
 # last commit so that the same commit gives the same bytes wherever and whenever it is built.
-#   tools/package.sh            then: sudo apt install ./build/deb/tervask_1.0.0_amd64.deb
+#   tools/package.sh            then: sudo apt install ./build/deb/tervask_<version>_amd64.deb
 # TERVASK_JOBS sets the build's parallelism (default: every processor).
 set -euo pipefail
 cd "$(dirname "$0")/.."

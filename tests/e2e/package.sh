@@ -169,7 +169,7 @@ LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$
 LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$manpage" >"$work/man.txt" 2>/dev/null
 for text in "TERVASK(6)" "NAME" "SYNOPSIS" "DESCRIPTION" "OPTIONS" "EXIT STATUS" "ENVIRONMENT" "FILES" \
     "takes no options" "SDL_VIDEODRIVER" "x11, wayland and kmsdrm" "/usr/share/games/tervask" "Keypad Enter" \
-    "Escape"; do
+    "Escape" "Tervask $version"; do
     grep -Fq "$text" "$work/man.txt" || fail "the manual page has no \"$text\""
 done
 grep -Eq '^ +1 +No display could be used' "$work/man.txt" ||
@@ -189,6 +189,14 @@ for text in "<id>$id</id>" "<launchable type=\"desktop-id\">$id.desktop</launcha
     "<summary>" "<description>" "<project_license>Zlib AND CC-BY-4.0</project_license>"; do
     grep -Fq "$text" "$metainfo" || fail "the metainfo has no $text"
 done
+# Its release is the changelog's latest entry: the same date, each item a list item.
+released=$(date -u -d "$(dpkg-parsechangelog -l "$work/changelog" -S Date)" +%F)
+grep -Fq "<release version=\"$version\" date=\"$released\">" "$metainfo" ||
+    fail "the metainfo's release is not dated $released as the changelog's latest entry"
+items=$(dpkg-parsechangelog -l "$work/changelog" -S Changes | sed -n 's/^ *\* //p')
+while read -r item; do
+    grep -Fq "<li>$item" "$metainfo" || fail "the metainfo's release notes have no item \"$item\""
+done <<<"$items"
 sed -n "/<release version=\"$version\"/,/<\/release>/p" "$metainfo" | grep -q '<description>' ||
     fail "the metainfo's release $version has no description"
 echo "PASS"
