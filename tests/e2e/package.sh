@@ -178,6 +178,10 @@ grep -Eq '^ +1 +No display could be used' "$work/man.txt" ||
 grep -Fq "standard output" "$work/man.txt" && ! grep -Fq "standard error" "$work/man.txt" ||
     fail "the manual page does not send the reader to the game's standard output"
 
+# The source release is tools/dist.sh's: CMake makes no package_source target, whose tarball would
+# pack the build folder.
+[ ! -e "$build/CPackSourceConfig.cmake" ] || fail "the build has a CPack source package (package_source)"
+
 # The metainfo: valid, for this version, pointing at the desktop entry, with a content rating.
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
 appstreamcli validate --pedantic --no-net "$metainfo" >"$work/validate.log" 2>&1 ||
