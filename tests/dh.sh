@@ -125,7 +125,9 @@ chmod +x "$src/debian/rules"
 cmake -DSOURCE_DIR="$src" -DOUTPUT="$src/debian/copyright" -P "$src/packaging/copyright.cmake"
 
 (cd "$src" && dpkg-checkbuilddeps) >"$work/deps.log" 2>&1 || skip "$(tail -n 1 "$work/deps.log")"
-(cd "$src" && DEB_BUILD_OPTIONS="parallel=${TERVASK_JOBS:-2}" dpkg-buildpackage -us -uc -b) \
+# Unoptimised (noopt), which halves the build's time: what this checks does not depend on the
+# optimisation, and the plain test build and the release check build the optimised code.
+(cd "$src" && DEB_BUILD_OPTIONS="parallel=${TERVASK_JOBS:-2} noopt" dpkg-buildpackage -us -uc -b) \
     >"$work/build.log" 2>&1 || { tail -n 200 "$work/build.log" >&2; fail "dpkg-buildpackage failed"; }
 
 obj=$(cd "$src" && ls -d obj-*)
