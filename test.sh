@@ -13,8 +13,20 @@ cd "$(dirname "$0")"
 tools/deps.sh test
 jobs=${TERVASK_JOBS:-$(nproc)}
 
+# Runs every check of a preset's build folder. tools/deps.sh has installed every tool and this is a git
+# checkout, so every check applies: one that skips (ctest's "Skipped") fails the run.
+run_checks() {
+    local dir=build/$1
+    ctest --preset "$1" -j"$jobs" | tee "$dir/checks.log"
+    if grep -F '(Skipped)' "$dir/checks.log"; then
+        grep -h '^skipped: ' "$dir/Testing/Temporary/LastTest.log" >&2 || true
+        echo "test.sh: checks skipped in $dir: every check must run here" >&2
+        exit 1
+    fi
+}
+
 for preset in test asan clang; do
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j"$jobs"
-    ctest --preset "$preset" -j"$jobs"
+    run_checks "$preset"
 done

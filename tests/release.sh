@@ -1,28 +1,37 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tervask developers
 # SPDX-License-Identifier: Zlib
-# The release package as tools/package.sh builds it: two clean clones of the last commit, at different
-# paths, cloned and built with different umasks and at different times, give byte-identical .debs; that
-# .deb passes `lintian --pedantic --display-info` without a single tag; it was compiled as Debian
-# compiles (dpkg-buildflags' flags alone, the preprocessor's fortify flag among them, no -O3 of a
-# Release build); its executable is hardened (PIE, full RELRO with BIND_NOW, stack protector, by
-# readelf and by hardening-check, which also finds stack-clash protection; its fortify and
-# control-flow verdicts are printed, as they depend on which libc calls the code makes and on how the
-# system's own start files were built). Exits 77 (skipped) outside a git checkout.
-#   bash tests/release.sh    (from the repository root; TERVASK_JOBS: each build's parallelism, 2)
-#   bash tests/release.sh ONE.deb TWO.deb    the comparison and lintian only, on the packages given
-#   (tests/selftest/release.sh feeds it faulty ones)
+# The release package as tools/package.sh builds it: a clean clone of the last commit and its source
+# release (tools/dist.sh), unpacked outside git, at different paths, with different umasks and at
+# different times, give byte-identical .debs, while the same build packed with another date does not;
+# the source release is the same bytes made twice; the .deb passes `lintian --pedantic --display-info`
+# without a single tag; it was compiled as Debian compiles (dpkg-buildflags' flags alone, the
+# preprocessor's fortify flag among them, no -O3 of a Release build); its executable is hardened (PIE,
+# full RELRO with BIND_NOW, stack protector, by readelf and by hardening-check, which also finds
+# stack-clash protection; its fortify and control-flow verdicts are printed, as they depend on which
+# libc calls the code makes and on how the system's own start files were built). Nothing is
+# installed: exits 77 (skipped) when a tool is missing, or outside a git checkout.
+#   bash tests/release.sh VERSION    (from the repository root; TERVASK_JOBS: each build's parallelism, 2)
+#   bash tests/release.sh VERSION ONE.deb TWO.deb    the comparison and lintian only, on the packages
+#   given (tests/selftest/release.sh feeds it faulty ones)
 set -euo pipefail
 
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+skip() {
+    echo "skipped: $*"
+    exit 77
+}
 
-[ $# -eq 0 ] || [ $# -eq 2 ] || fail "usage: $0 [ONE.deb TWO.deb]"
-[ $# -eq 2 ] || git rev-parse --verify -q HEAD >/dev/null || { echo "not a git checkout: skipped"; exit 77; }
+[ $# -eq 1 ] || [ $# -eq 3 ] || fail "usage: $0 VERSION [ONE.deb TWO.deb]"
+version=$1
+if [ $# -eq 1 ]; then
+    [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ] || skip "not a git checkout of the project"
+fi
 for tool in git lintian dpkg-deb readelf hardening-check; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (tools/deps.sh test installs it)"
+    command -v "$tool" >/dev/null || skip "$tool is missing (tools/deps.sh test installs it)"
 done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -57,30 +66,53 @@ lint_package() {
     fi
 }
 
-if [ $# -eq 2 ]; then
-    compare_packages "$1" "$2"
-    lint_package "$1"
-    echo "PASS: $1 and $2"
+if [ $# -eq 3 ]; then
+    compare_packages "$2" "$3"
+    lint_package "$2"
+    echo "PASS: $2 and $3"
     exit 0
 fi
 commit=$(git rev-parse HEAD)
 
-# clone DIR UMASK: a clean clone of the commit under test, built by the release script, both with
-# the umask given.
-build_clone() {
-    (umask "$2" && git clone -q --no-checkout "$PWD" "$1" && git -C "$1" checkout -q --detach "$commit" &&
-        cd "$1" && TERVASK_JOBS=${TERVASK_JOBS:-2} tools/package.sh >"$work/$(basename "$1").log" 2>&1) ||
-        { cat "$work/$(basename "$1").log" >&2; fail "tools/package.sh failed in a clean clone"; }
+# package DIR UMASK: the release script run in DIR under the umask given, never installing anything;
+# a missing package skips the check.
+package() {
+    local log
+    log=$work/$(basename "$1").log
+    (umask "$2" && cd "$1" && TERVASK_NO_INSTALL=1 TERVASK_JOBS=${TERVASK_JOBS:-2} tools/package.sh >"$log" 2>&1) ||
+        {
+            local status=$?
+            [ "$status" -ne 77 ] || skip "$(tail -n 1 "$log")"
+            cat "$log" >&2
+            fail "tools/package.sh failed in $1"
+        }
 }
-build_clone "$work/one" 022
-sleep 1 # the second build's files get other times, to the second at least
+# The source release, made in this checkout now and again in the clone, after its build and under
+# another umask: the same bytes. Then unpacked outside git under a much longer path, it is built as
+# the clone was.
+tarball=tervask-$version.tar.gz
+tools/dist.sh "$work/dist" >/dev/null
+git clone -q --no-checkout "$PWD" "$work/one" && git -C "$work/one" checkout -q --detach "$commit"
+package "$work/one" 022
+(umask 077 && cd "$work/one" && tools/dist.sh "$work/dist.again" >/dev/null)
+cmp "$work/dist/$tarball" "$work/dist.again/$tarball" ||
+    fail "tools/dist.sh made different tarballs of the same commit"
+(cd "$work/dist" && sha256sum --quiet -c "$tarball.sha256") || fail "the tarball does not match its .sha256"
 mkdir -p "$work/a/much/longer/path"
-build_clone "$work/a/much/longer/path/two" 077
+sleep 1 # the second build's files get other times, to the second at least
+(umask 077 && tar -xzf "$work/dist/$tarball" -C "$work/a/much/longer/path")
+two_dir=$work/a/much/longer/path/tervask-$version
+package "$two_dir" 077
 
 deb=build/deb/$(cd "$work/one/build/deb" && ls tervask_*.deb)
-[ "$deb" = "build/deb/tervask_1.0.0_$(dpkg --print-architecture).deb" ] || fail "the package is $deb"
+[ "$deb" = "build/deb/tervask_${version}_$(dpkg --print-architecture).deb" ] || fail "the package is $deb"
 one=$work/one/$deb
-two=$work/a/much/longer/path/two/$deb
+two=$two_dir/$deb
+# The comparison sees dates: the release's build packed again as of a day later gives another package.
+later=$work/later
+(umask 022 && cd "$two_dir/build/deb" && SOURCE_DATE_EPOCH=$(($(cat "$two_dir/SOURCE_DATE_EPOCH") + 86400)) \
+    cpack -G DEB -B "$later" >/dev/null)
+! cmp -s "$one" "$later/$(basename "$deb")" || fail "a package dated a day later is the same bytes"
 compare_packages "$one" "$two"
 lint_package "$one"
 

@@ -4,10 +4,21 @@
 # Every shell script of the tree passes shellcheck, every remark at every severity: the *.sh and
 # *.sh.in files, and any other file that starts with a shell's #! line. Sourced files are followed
 # from the folder of the script that sources them. Build folders and .git are not looked at.
+# Skipped (status 77) without shellcheck, and for the repository outside a git checkout of it, as in
+# a distribution's build of a source release: the scripts' style is the developers' concern.
 #   bash tests/shellcheck.sh [ROOT]    (ROOT: the tree to check, the repository by default)
 set -euo pipefail
-cd "${1:-$(dirname "$0")/..}"
-command -v shellcheck >/dev/null || { echo "shellcheck is missing (tools/deps.sh test installs it)" >&2; exit 1; }
+skip() {
+    echo "skipped: $*"
+    exit 77
+}
+if [ $# -eq 0 ]; then
+    cd "$(dirname "$0")/.."
+    [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ] || skip "not a git checkout of the project"
+else
+    cd "$1"
+fi
+command -v shellcheck >/dev/null || skip "shellcheck is missing (tools/deps.sh test installs it)"
 
 scripts=()
 while IFS= read -r -d '' file; do

@@ -6,12 +6,14 @@
 #   tools/deps.sh test      that, plus what the tests and benchmarks need
 #   tools/deps.sh package   what building the game and its .deb, and checking them, needs
 #   tools/deps.sh art       what assets/render.sh and docs/render.sh need to render the pictures anew
+# With TERVASK_NO_INSTALL=1 it installs nothing: it lists what is missing and exits 77, the status
+# ctest counts as skipped (the tests call tools/package.sh so, and never install anything).
 set -euo pipefail
 
 play=(cmake make g++ pkg-config libsdl2-dev libsdl2-image-dev libgl1-mesa-dri libegl1 libegl-mesa0)
 test=(googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool libx11-dev x11-utils imagemagick
-      clang libclang-rt-14-dev clang-format valgrind desktop-file-utils appstream dpkg-dev file time procps
-      git lintian reuse man-db groff-base appstream-util devscripts shellcheck)
+      clang libclang-rt-14-dev clang-format valgrind desktop-file-utils appstream dpkg-dev file time
+      procps git lintian reuse man-db groff-base appstream-util devscripts shellcheck debhelper)
 # Building the .deb, and checking it as Debian would: lintian, the licences, the manual page, the
 # hardening (hardening-check).
 package=(dpkg-dev file git lintian reuse man-db groff-base devscripts)
@@ -30,6 +32,10 @@ for pkg in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+if [ "${TERVASK_NO_INSTALL:-}" = 1 ]; then
+    echo "Missing packages (tools/deps.sh ${1:-play} installs them): ${missing[*]}" >&2
+    exit 77
+fi
 
 echo "Installing: ${missing[*]}"
 sudo=()

@@ -6,15 +6,19 @@
 # full RELRO with BIND_NOW, stack protector, fortify) plus stack-clash and control-flow protection
 # where the compiler has them, dated by the last commit so that the same commit gives the same bytes
 # wherever and whenever it is built.
-#   tools/package.sh            then: sudo apt install ./build/deb/tervask_1.0.0_amd64.deb
+#   tools/package.sh            then: sudo apt install ./build/deb/tervask_<version>_amd64.deb
 # TERVASK_JOBS sets the build's parallelism (default: every processor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh package
 
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+# Dated by the commit: a source release (tools/dist.sh) carries its date in SOURCE_DATE_EPOCH, which
+# comes first, as the release may be unpacked inside some other git checkout.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ] && [ -f SOURCE_DATE_EPOCH ]; then
+    SOURCE_DATE_EPOCH=$(cat SOURCE_DATE_EPOCH)
+elif [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
     SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null) ||
-        { echo "package.sh: not a git checkout; set SOURCE_DATE_EPOCH" >&2; exit 1; }
+        { echo "package.sh: neither a git checkout nor a source release; set SOURCE_DATE_EPOCH" >&2; exit 1; }
 fi
 export SOURCE_DATE_EPOCH
 # Run from the top folder, dpkg-buildflags maps it to "." in debug information and __FILE__, so the

@@ -15,7 +15,7 @@ source "$(dirname "$0")/lib/session.sh"
 [ $# -eq 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS"
 tools=$2
 [ -x "$tools/xclose" ] || fail "no xclose tool in $tools"
-command -v xvfb-run >/dev/null || fail "xvfb-run is missing (tools/deps.sh test installs it)"
+need xvfb-run xauth xdotool
 check=$(dirname "$0")/window.sh
 
 printf '#!/bin/sh\necho "stand-in game: cannot start" >&2\nexit 3\n' >"$work/dies"

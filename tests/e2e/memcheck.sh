@@ -22,7 +22,7 @@ if [ "${1:-}" != --inside ]; then
         echo "SKIP: $1 is built with AddressSanitizer; memcheck runs on the plain build"
         exit 0
     fi
-    command -v valgrind >/dev/null || fail "valgrind is missing (tools/deps.sh test installs it)"
+    need valgrind
     under_xvfb "$0" "$(readlink -f "$1")" "$2"
 fi
 

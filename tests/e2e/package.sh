@@ -23,10 +23,13 @@ fail() {
 
 [ $# -eq 2 ] || [ $# -eq 3 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS [DEB]"
 [ -x "$1" ] || fail "no game executable at $1"
+missing=()
 for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-parsechangelog file desktop-file-validate appstreamcli \
     appstream-util man readelf; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (tools/deps.sh test installs it)"
+    command -v "$tool" >/dev/null || missing+=("$tool")
 done
+# ctest counts status 77 as skipped: a build without Debian's tools skips this check.
+[ ${#missing[@]} -eq 0 ] || { echo "skipped: missing ${missing[*]} (tools/deps.sh test installs it)"; exit 77; }
 build=$(dirname "$(readlink -f "$1")")
 version=$(sed -n 's/^project(Tervask VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 [ -n "$version" ] || fail "no project version in CMakeLists.txt (run from the repository root)"
@@ -197,7 +200,7 @@ LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$manpage" >"$work/man.txt" 2>/dev/null
 for text in "TERVASK(6)" "NAME" "SYNOPSIS" "DESCRIPTION" "OPTIONS" "EXIT STATUS" "ENVIRONMENT" "FILES" \
     "takes no options" "SDL_VIDEODRIVER" "x11, wayland and kmsdrm" "/usr/games/tervask" \
     "/usr/lib/games/tervask/tervask" "/usr/share/games/tervask/images/" "/usr/share/doc/tervask/copyright" \
-    "Keypad Enter" "Escape"; do
+    "Keypad Enter" "Escape" "Tervask $version"; do
     grep -Fq "$text" "$work/man.txt" || fail "the manual page has no \"$text\""
 done
 grep -Eq '^ +1 +No display could be used' "$work/man.txt" ||
@@ -206,6 +209,10 @@ grep -Eq '^ +1 +No display could be used' "$work/man.txt" ||
 if ! grep -Fq "standard output" "$work/man.txt" || grep -Fq "standard error" "$work/man.txt"; then
     fail "the manual page does not send the reader to the game's standard output"
 fi
+
+# The source release is tools/dist.sh's: CMake makes no package_source target, whose tarball would
+# pack the build folder.
+[ ! -e "$build/CPackSourceConfig.cmake" ] || fail "the build has a CPack source package (package_source)"
 
 # The metainfo: accepted by Fedora's validator and by appstreamcli's pedantic one (Flathub's), for this
 # version, pointing at the desktop entry and at the project's home, with a content rating, the
@@ -235,6 +242,14 @@ for text in "<id>$id</id>" "<launchable type=\"desktop-id\">$id.desktop</launcha
     "<image type=\"source\" width=\"1280\" height=\"720\">$home/raw/v$version/docs/screenshot.png</image>"; do
     grep -Fq "$text" "$metainfo" || fail "the metainfo has no $text"
 done
+# Its release is the changelog's latest entry: the same date, each item a list item.
+released=$(date -u -d "$(dpkg-parsechangelog -l "$work/changelog" -S Date)" +%F)
+grep -Fq "<release version=\"$version\" date=\"$released\">" "$metainfo" ||
+    fail "the metainfo's release is not dated $released as the changelog's latest entry"
+items=$(dpkg-parsechangelog -l "$work/changelog" -S Changes | sed -n 's/^ *\* //p')
+while read -r item; do
+    grep -Fq "<li>$item" "$metainfo" || fail "the metainfo's release notes have no item \"$item\""
+done <<<"$items"
 sed -n "/<release version=\"$version\"/,/<\/release>/p" "$metainfo" | grep -q '<description>' ||
     fail "the metainfo's release $version has no description"
 # The screenshot named is the README's, of the size the metainfo gives.

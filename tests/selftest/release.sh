@@ -9,9 +9,7 @@ set -euo pipefail
 # shellcheck source=lib/expect.sh
 source "$(dirname "$0")/lib/expect.sh"
 check=$(dirname "$0")/../release.sh
-for tool in dpkg-deb lintian cmp; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (tools/deps.sh test installs it)"
-done
+need dpkg-deb lintian cmp hardening-check
 
 # pack NAME TEXT: a package of one file holding TEXT, uncompressed and dated, so that two packages
 # whose texts differ in one byte differ in that byte only.
@@ -32,12 +30,12 @@ head -c 300 "$work/one.deb" >"$work/cut.deb"
 cp "$work/cut.deb" "$work/cut-copy.deb"
 
 expect_failure "one byte apart" "two clean builds of one commit give different packages" \
-    bash "$check" "$work/one.deb" "$work/two.deb"
+    bash "$check" 1.0.0 "$work/one.deb" "$work/two.deb"
 expect_failure "one package twice" "a package is compared with itself" \
-    bash "$check" "$work/one.deb" "$work/one.deb"
+    bash "$check" 1.0.0 "$work/one.deb" "$work/one.deb"
 expect_failure "lintian's tags" "lintian --pedantic --display-info finds something to say" \
-    bash "$check" "$work/one.deb" "$work/copy.deb"
+    bash "$check" 1.0.0 "$work/one.deb" "$work/copy.deb"
 grep -q '^E: tervask: no-copyright-file' "$work/check.out" || fail "lintian's tags are not shown"
 expect_failure "unreadable by lintian" "finds something to say about the package (status 1)" \
-    bash "$check" "$work/cut.deb" "$work/cut-copy.deb"
+    bash "$check" 1.0.0 "$work/cut.deb" "$work/cut-copy.deb"
 echo "PASS"

@@ -8,6 +8,7 @@ set -euo pipefail
 # shellcheck source=lib/expect.sh
 source "$(dirname "$0")/lib/expect.sh"
 check=$(dirname "$0")/../shellcheck.sh
+need shellcheck
 
 # A clean tree: a script that sources a library beside it, and a file that is no script at all.
 clean() {

@@ -24,11 +24,23 @@ fail() {
     exit 1
 }
 
+# Skips the check (status 77, which ctest counts as skipped) when a tool it needs is missing, saying
+# which: a build without the X tools skips the end-to-end checks instead of failing them.
+need() {
+    local missing=() tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || missing+=("$tool")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "skipped: missing ${missing[*]} (tools/deps.sh test installs it)"
+    exit 77
+}
+
 # Re-runs the script under xvfb-run, with --inside before its own arguments, and exits with its status.
 under_xvfb() {
     local script=$1
     shift
-    command -v xvfb-run >/dev/null || fail "xvfb-run is missing (tools/deps.sh test installs it)"
+    need xvfb-run xauth xdotool
     # Started in the background by a shell without job control, setsid is not a group leader, so it
     # makes the new session in place: the session's number is its process number.
     # The first free display number, or the one TERVASK_XVFB_DISPLAY names (99 or :99).

@@ -27,10 +27,27 @@ expect_failure() {
     echo "ok: $what: the check fails with \"$message\""
 }
 
-# expect_success WHAT COMMAND...: the command passes (the good input, beside the bad ones).
+# skip WHY: this self-test cannot apply here (status 77, which ctest counts as skipped).
+skip() {
+    echo "skipped: $*"
+    exit 77
+}
+
+# need TOOL...: skip unless every tool is at hand.
+need() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || skip "$tool is missing (tools/deps.sh test installs it)"
+    done
+}
+
+# expect_success WHAT COMMAND...: the command passes (the good input, beside the bad ones). When the
+# check skips on the good input, the self-test skips too: the bad ones could not be judged either.
 expect_success() {
-    local what=$1
+    local what=$1 status=0
     shift
-    "$@" >"$work/check.out" 2>&1 || { cat "$work/check.out" >&2; fail "$what: the check failed"; }
+    "$@" >"$work/check.out" 2>&1 || status=$?
+    [ "$status" -ne 77 ] || skip "$what: the check skipped: $(tail -n 1 "$work/check.out")"
+    [ "$status" -eq 0 ] || { cat "$work/check.out" >&2; fail "$what: the check failed"; }
     echo "ok: $what: the check passes"
 }

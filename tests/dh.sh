@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tervask developers
+# SPDX-License-Identifier: Zlib
+# A distribution's build of the source release: the tarball of tools/dist.sh, unpacked outside git,
+# gets a minimal debian/ folder of its own (dh $@ --buildsystem=cmake, debhelper-compat 13, as a
+# packager writes it) and is built by `dpkg-buildpackage -us -uc -b`, dh's own test step included.
+# The build passes, the test step runs every unit and end-to-end entry and skips every lint entry
+# (they are for a git checkout), and lintian finds neither an error nor a warning in the result.
+# The verdicts are first tried on known-bad logs. Nothing is installed: exits 77 (skipped) when a
+# tool or a build dependency is missing, or outside a git checkout.
+#   bash tests/dh.sh VERSION    (from the repository root; TERVASK_JOBS: the build's parallelism, 2)
+set -euo pipefail
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+skip() {
+    echo "skipped: $*"
+    exit 77
+}
+
+# check_tests LOG LINT RUN: every entry named in the file LINT is reported skipped in the ctest log
+# LOG, every one named in RUN passed, and none failed.
+check_tests() {
+    local log=$1 name status
+    declare -A seen=()
+    while read -r name status; do
+        seen[$name]=$status
+    done < <(sed -nE 's/^ *([0-9]+\/[0-9]+ )?Test +#[0-9]+: ([^ ]+) \.+ *(\*+)?([A-Za-z]+).*/\2 \4/p' "$log")
+    while read -r name; do
+        [ "${seen[$name]:-}" = Skipped ] || { echo "lint entry $name: ${seen[$name]:-not run}, not skipped"; return 1; }
+    done <"$2"
+    while read -r name; do
+        [ "${seen[$name]:-}" = Passed ] || { echo "entry $name: ${seen[$name]:-not run}, not passed"; return 1; }
+    done <"$3"
+    for name in "${!seen[@]}"; do
+        case ${seen[$name]} in
+            Passed | Skipped) ;;
+            *) echo "entry $name: ${seen[$name]}"; return 1 ;;
+        esac
+    done
+}
+
+# check_lintian LOG: lintian's output holds no error (E:) and no warning (W:).
+check_lintian() {
+    ! grep -E '^[EW]: ' "$1"
+}
+
+[ $# -eq 1 ] || fail "usage: $0 VERSION"
+version=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The verdicts on known-bad logs: a lint entry that ran, an end-to-end entry that skipped, an entry
+# that failed, an entry that never ran, a lintian warning.
+printf 'format\n' >"$work/lint"
+printf 'test_level\ne2e_play\n' >"$work/run"
+good='1/3 Test #3: format ...........***Skipped   0.01 sec
+2/3 Test #1: test_level .......   Passed    0.50 sec
+3/3 Test #2: e2e_play .........   Passed    9.10 sec'
+for bad in "s/\*\*\*Skipped/   Passed/" "/e2e_play/s/   Passed/***Skipped/" "/test_level/s/   Passed/***Failed /" \
+    "/e2e_play/d"; do
+    sed "$bad" <<<"$good" >"$work/bad.log"
+    ! check_tests "$work/bad.log" "$work/lint" "$work/run" >/dev/null || fail "check_tests passes a log after $bad"
+done
+echo "$good" >"$work/good.log"
+check_tests "$work/good.log" "$work/lint" "$work/run" || fail "check_tests fails a good log"
+echo "W: tervask: some-tag" >"$work/bad.log"
+! check_lintian "$work/bad.log" >/dev/null || fail "check_lintian passes a warning"
+
+[ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ] || skip "not a git checkout of the project"
+for tool in dpkg-buildpackage dpkg-checkbuilddeps dh lintian; do
+    command -v "$tool" >/dev/null || skip "$tool is missing (tools/deps.sh test installs it)"
+done
+
+tarball=tervask-$version.tar.gz
+tools/dist.sh "$work" >/dev/null
+src=$work/tervask-$version
+tar -xzf "$work/$tarball" -C "$work"
+ln -s "$tarball" "$work/tervask_$version.orig.tar.gz"
+
+mkdir -p "$src/debian/source"
+echo "3.0 (quilt)" >"$src/debian/source/format"
+cat >"$src/debian/changelog" <<EOF
+tervask ($version-1) unstable; urgency=medium
+
+  * Packaged from the upstream source release.
+
+ -- The Tervask developers <tervask@example.org>  $(date -R -u -d "@$(cat "$src/SOURCE_DATE_EPOCH")")
+EOF
+# Everything the test step runs, the end-to-end checks' X server and tools included.
+cat >"$src/debian/control" <<'EOF'
+Source: tervask
+Section: games
+Priority: optional
+Maintainer: The Tervask developers <tervask@example.org>
+Build-Depends: debhelper-compat (= 13), cmake, pkg-config, libsdl2-dev, libsdl2-image-dev,
+ libgtest-dev, libgl1-mesa-dri, libegl-mesa0, xvfb, xauth, xdotool, libx11-dev, x11-utils,
+ imagemagick, valgrind, desktop-file-utils, appstream, appstream-util, file, procps, man-db,
+ groff-base
+Standards-Version: 4.6.2
+Rules-Requires-Root: no
+
+Package: tervask
+Architecture: any
+Depends: ${shlibs:Depends}, ${misc:Depends}
+Recommends: libgl1-mesa-dri
+Description: two-player robot fighting game in the clouds
+ Two robots, one keyboard, a sky full of clouds. Each player walks, jumps
+ straight up or sideways onto the clouds, crouches, drops off cloud edges and
+ strikes.
+EOF
+cat >"$src/debian/rules" <<'EOF'
+#!/usr/bin/make -f
+export DEB_BUILD_MAINT_OPTIONS = hardening=+all
+
+%:
+	dh $@ --buildsystem=cmake
+
+override_dh_auto_configure:
+	dh_auto_configure -- -DTERVASK_BENCH=OFF
+EOF
+chmod +x "$src/debian/rules"
+# The copyright file as the tree states it.
+cmake -DSOURCE_DIR="$src" -DOUTPUT="$src/debian/copyright" -P "$src/packaging/copyright.cmake"
+
+(cd "$src" && dpkg-checkbuilddeps) >"$work/deps.log" 2>&1 || skip "$(tail -n 1 "$work/deps.log")"
+# Unoptimised (noopt), which halves the build's time: what this checks does not depend on the
+# optimisation, and the plain test build and the release check build the optimised code.
+(cd "$src" && DEB_BUILD_OPTIONS="parallel=${TERVASK_JOBS:-2} noopt" dpkg-buildpackage -us -uc -b) \
+    >"$work/build.log" 2>&1 || { tail -n 200 "$work/build.log" >&2; fail "dpkg-buildpackage failed"; }
+
+obj=$(cd "$src" && ls -d obj-*)
+(cd "$src/$obj" && ctest -N -L lint) | sed -nE 's/^ *Test +#[0-9]+: //p' >"$work/lint"
+(cd "$src/$obj" && ctest -N -L 'unit|e2e') | sed -nE 's/^ *Test +#[0-9]+: //p' >"$work/run"
+{ [ -s "$work/lint" ] && [ -s "$work/run" ]; } || fail "ctest lists no lint, unit or end-to-end entries"
+check_tests "$work/build.log" "$work/lint" "$work/run" || fail "dh's test step did not run as expected"
+echo "dh_auto_test: $(wc -l <"$work/run") unit and end-to-end entries passed, lint skipped: $(paste -sd ' ' "$work/lint")"
+grep -E '^ *[0-9]+/[0-9]+ Test +#' "$work/build.log"
+
+changes=$(ls "$work"/tervask_"$version"-1_*.changes)
+# initial-upload-closes-no-bugs asks a first upload to the archive to close its ITP bug: that is the
+# archive's process, not something a build of this tree could get right or wrong.
+lintian --display-info --suppress-tags initial-upload-closes-no-bugs "$changes" >"$work/lintian.log" 2>&1 || true
+check_lintian "$work/lintian.log" || { cat "$work/lintian.log" >&2; fail "lintian warns about the dh build"; }
+cat "$work/lintian.log"
+echo "PASS"
