@@ -171,9 +171,9 @@ grep -q 'DejaVu Sans Bold' "$copyright" || fail "the copyright file does not say
 # One source for the licence statements: every Files paragraph of .reuse/dep5 is in the copyright file
 # (the copyright format writing "and" where SPDX writes "AND"), and the files that state their licence
 # in a header instead, which the Files: * paragraph stands for, all say Zlib.
-missing=$(awk 'BEGIN { RS = "" } NR == FNR { if (/^Files:/) { gsub(/ AND /, " and "); want[$0] = 1 } next }
+absent=$(awk 'BEGIN { RS = "" } NR == FNR { if (/^Files:/) { gsub(/ AND /, " and "); want[$0] = 1 } next }
     { have[$0] = 1 } END { for (p in want) if (!(p in have)) print p }' .reuse/dep5 "$copyright")
-[ -z "$missing" ] || fail "paragraphs of .reuse/dep5 missing from the copyright file: $missing"
+[ -z "$absent" ] || fail "paragraphs of .reuse/dep5 missing from the copyright file: $absent"
 headers=$(grep -rIhoE --exclude-dir=.git --exclude-dir='build*' '^[^A-Za-z0-9]*SPDX-License-Identifier: .*' . |
     sed 's/.*SPDX-License-Identifier: *//' | sort -u)
 [ "$headers" = Zlib ] || fail "files state licences other than Zlib in their headers: $headers"
