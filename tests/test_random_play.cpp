@@ -24,6 +24,8 @@
 
 #include "GameEnv/Game.h"
 #include "gui/display.h"
+#include "support/frame_output.h"
+#include "support/play_rules.h"
 #include "support/sdl_test.h"
 
 namespace {
@@ -59,23 +61,8 @@ std::set<int> withoutFallKeys(const std::set<int>& keys) {
 
 bool pushKey(SDL_Keycode key, bool down) { return testsupport::pushKey(down ? SDL_KEYDOWN : SDL_KEYUP, key); }
 
-// The rule, written here on its own: a body rectangle one pixel lower meets an obstacle's box.
-bool supported(const Player& p, const World& world) {
-    for (const SDL_Rect* body : p.currFrame()->pHitBox()) {
-        SDL_Rect below = *body;
-        below.y += 1;
-        for (const Obstacle* o : world.obstacles())
-            if (SDL_HasIntersection(&below, o->box())) return true;
-    }
-    return false;
-}
-
-// The robot's 50 x 100 box shares not one pixel with the window, as the window itself measures it.
 bool outOfWindow(const std::pair<int, int>& pos) {
-    SDL_Rect window{0, 0, 0, 0};
-    SDL_GetWindowSize(Display::Instance().getWindow(), &window.w, &window.h);
-    const SDL_Rect box{pos.first, pos.second, 50, 100};
-    return !SDL_HasIntersection(&box, &window);
+    return testsupport::whollyOutsideWindow(Display::Instance().getWindow(), pos);
 }
 
 struct Range {
@@ -86,20 +73,6 @@ struct Range {
         minY = std::min(minY, p.second);
         maxY = std::max(maxY, p.second);
     }
-};
-
-// Sends what the game writes to std::cout into a string for the length of one frame.
-class FrameOutput {
-  public:
-    FrameOutput() : _saved(std::cout.rdbuf(_text.rdbuf())) {}
-    ~FrameOutput() { std::cout.rdbuf(_saved); }
-    FrameOutput(const FrameOutput&) = delete;
-    FrameOutput& operator=(const FrameOutput&) = delete;
-    std::string text() const { return _text.str(); }
-
-  private:
-    std::ostringstream _text;
-    std::streambuf* _saved;
 };
 
 unsigned int seed() {
@@ -140,7 +113,7 @@ TEST(RandomPlay, HundredThousandFramesKeepEveryRule) {
         bool unsupported[2] = {false, false};
         std::string out;
         {
-            const FrameOutput capture;
+            const testsupport::FrameOutput capture;
             if (whole) {
                 game.step();
             } else if (ownUpdate) {
@@ -155,7 +128,7 @@ TEST(RandomPlay, HundredThousandFramesKeepEveryRule) {
                     p->nextAnim();
                     seen[i].see(p->pos());
                     if (outOfWindow(p->pos())) ++outside[i];
-                    unsupported[i] = !supported(*p, world);
+                    unsupported[i] = !testsupport::supported(*p, world);
                     game.checkCollisions(p);
                     ASSERT_FALSE(outOfWindow(p->pos()))
                         << "player " << i + 1 << " left at (" << p->pos().first << ", " << p->pos().second

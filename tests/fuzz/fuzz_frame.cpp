@@ -24,7 +24,8 @@
 
 #include "GameEnv/Game.h"
 #include "Geometry.h"
-#include "support/window_rules.h"
+#include "support/frame_output.h"
+#include "support/play_rules.h"
 
 namespace {
 
@@ -112,31 +113,6 @@ std::set<int> withoutFallKeys(const std::set<int>& keys) {
     return rest;
 }
 
-// The fall rule, written here on its own: a body rectangle one pixel lower meets an obstacle's box.
-bool supported(const Player& p, const World& world) {
-    for (const SDL_Rect* body : p.currFrame()->pHitBox()) {
-        SDL_Rect below = *body;
-        below.y += 1;
-        for (const Obstacle* o : world.obstacles())
-            if (SDL_HasIntersection(&below, o->box())) return true;
-    }
-    return false;
-}
-
-// Sends what the game writes to std::cout into a string for the length of one frame.
-class FrameOutput {
-  public:
-    FrameOutput() : _saved(std::cout.rdbuf(_text.rdbuf())) {}
-    ~FrameOutput() { std::cout.rdbuf(_saved); }
-    FrameOutput(const FrameOutput&) = delete;
-    FrameOutput& operator=(const FrameOutput&) = delete;
-    std::string text() const { return _text.str(); }
-
-  private:
-    std::ostringstream _text;
-    std::streambuf* _saved;
-};
-
 [[noreturn]] void fail(const std::string& why, const Frames& frames, size_t frame) {
     std::fprintf(stderr, "Tervask fuzz: after frame %zu: %s\nThe frames from the start of the game:\n",
                  frame + 1, why.c_str());
@@ -216,7 +192,7 @@ void checkPlayers(Game& game, bool clashed, const Frames& frames, size_t f) {
         // A fall key is held for a robot found with nothing under it. The frame tested is the one drawn
         // now unless something moved the robot since: a push out of an obstacle, which only follows an
         // overlap, and so support; a reset, to a start in the air; or a clash, which is let be.
-        if (game.currInputs().count(kFallKey[i]) && supported(p, *game.world()) && !clashed)
+        if (game.currInputs().count(kFallKey[i]) && testsupport::supported(p, *game.world()) && !clashed)
             fail(who + " standing on something at " + at(p.pos()) + " with its fall key held", frames, f);
         if (testsupport::whollyOutsideWindow(window, p.pos()) && !(clashed && i == 0))
             fail(who + " wholly outside the window at " + at(p.pos()), frames, f);
@@ -263,7 +239,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         std::string out;
         {
-            const FrameOutput capture;
+            const testsupport::FrameOutput capture;
             game.step();
             out = capture.text();
         }
