@@ -31,11 +31,11 @@ if [ "${1:-}" != --inside ]; then
 fi
 
 build=$(dirname "$(readlink -f "$2")")
-manifest=$build/install_manifest.txt
-[ -e "$manifest" ] && cp -p "$manifest" "$work/manifest.saved"
-# cmake --install writes its manifest into the build tree: put back what was there.
+# shellcheck source=lib/manifest.sh
+source "$(dirname "$0")/lib/manifest.sh"
+keep_manifest "$build"
 on_exit() {
-    if [ -e "$work/manifest.saved" ]; then cp -p "$work/manifest.saved" "$manifest"; else rm -f "$manifest"; fi
+    restore_manifest
 }
 
 given=${4:-}

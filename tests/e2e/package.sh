@@ -37,11 +37,11 @@ arch=$(dpkg --print-architecture)
 id=io.github.tervask.Tervask
 
 work=$(mktemp -d)
-manifest=$build/install_manifest.txt
-[ -e "$manifest" ] && cp -p "$manifest" "$work/manifest.saved"
+# shellcheck source=lib/manifest.sh
+source "$(dirname "$0")/lib/manifest.sh"
+keep_manifest "$build"
 cleanup() {
-    # cpack's install step writes its manifest into the build tree: put back what was there.
-    if [ -e "$work/manifest.saved" ]; then cp -p "$work/manifest.saved" "$manifest"; else rm -f "$manifest"; fi
+    restore_manifest
     rm -rf "$work"
 }
 trap cleanup EXIT

@@ -13,11 +13,11 @@ source "$(dirname "$0")/lib/expect.sh"
 check=$(dirname "$0")/../e2e/package.sh
 build=$(dirname "$(readlink -f "$1")")
 
-manifest=$build/install_manifest.txt
-[ -e "$manifest" ] && cp -p "$manifest" "$work/manifest.saved"
+# shellcheck source=../e2e/lib/manifest.sh
+source "$(dirname "$0")/../e2e/lib/manifest.sh"
+keep_manifest "$build"
 restore() {
-    # cpack's install step writes its manifest into the build tree: put back what was there.
-    if [ -e "$work/manifest.saved" ]; then cp -p "$work/manifest.saved" "$manifest"; else rm -f "$manifest"; fi
+    restore_manifest
     rm -rf "$work"
 }
 trap restore EXIT
