@@ -441,8 +441,10 @@ TEST_F(FrameLoop, RunCountsTheBudgetFromTheStartOfTheFrame) {
         shortest = std::min(shortest, SDL_GetTicks() - frameStarted);
     }
     _game.setStepHook(nullptr);
-    EXPECT_GE(shortest, budgetMs);
-    EXPECT_LT(shortest, kStepMs + budgetMs) << "the budget was counted from the end of the step";
+    // SDL's millisecond clock now and then shows 16 ms for a 17 ms sleep (about once a second, with
+    // SDL 2.26), so each bound allows that one millisecond.
+    EXPECT_GE(shortest, budgetMs - 1);
+    EXPECT_LT(shortest, kStepMs + budgetMs - 1) << "the budget was counted from the end of the step";
     std::cout << "with a " << kStepMs << " ms step, the shortest frame through run() took " << shortest
               << " ms" << std::endl;
 }
