@@ -128,12 +128,13 @@ cmake -DSOURCE_DIR="$src" -DOUTPUT="$src/debian/copyright" -P "$src/packaging/co
 (cd "$src" && dpkg-checkbuilddeps) >"$work/deps.log" 2>&1 || skip "$(tail -n 1 "$work/deps.log")"
 # Unoptimised (noopt), which halves the build's time: what this checks does not depend on the
 # optimisation, and the plain test build and the release check build the optimised code.
-(cd "$src" && DEB_BUILD_OPTIONS="parallel=${TERVASK_JOBS:-2} noopt" dpkg-buildpackage -us -uc -b) \
+# Its end-to-end checks look for X display numbers from 200, clear of those of a suite running beside.
+(cd "$src" && TERVASK_XVFB_FROM=200 DEB_BUILD_OPTIONS="parallel=${TERVASK_JOBS:-2} noopt" dpkg-buildpackage -us -uc -b) \
     >"$work/build.log" 2>&1 || { tail -n 200 "$work/build.log" >&2; fail "dpkg-buildpackage failed"; }
 
 obj=$(cd "$src" && ls -d obj-*)
 (cd "$src/$obj" && ctest -N -L lint) | sed -nE 's/^ *Test +#[0-9]+: //p' >"$work/lint"
-(cd "$src/$obj" && ctest -N -L 'unit|e2e') | sed -nE 's/^ *Test +#[0-9]+: //p' >"$work/run"
+(cd "$src/$obj" && ctest -N -L 'unit|e2e' -LE selftest) | sed -nE 's/^ *Test +#[0-9]+: //p' >"$work/run"
 { [ -s "$work/lint" ] && [ -s "$work/run" ]; } || fail "ctest lists no lint, unit or end-to-end entries"
 check_tests "$work/build.log" "$work/lint" "$work/run" || fail "dh's test step did not run as expected"
 echo "dh_auto_test: $(wc -l <"$work/run") unit and end-to-end entries passed, lint skipped: $(paste -sd ' ' "$work/lint")"

@@ -43,8 +43,9 @@ under_xvfb() {
     need xvfb-run xauth xdotool
     # Started in the background by a shell without job control, setsid is not a group leader, so it
     # makes the new session in place: the session's number is its process number.
-    # The first free display number, or the one TERVASK_XVFB_DISPLAY names (99 or :99).
-    local display=(-a)
+    # The first free display number from 99, or from TERVASK_XVFB_FROM (so that two suites running at
+    # once never race for one number), or the one TERVASK_XVFB_DISPLAY names (99 or :99).
+    local display=(-a -n "${TERVASK_XVFB_FROM:-99}")
     [ -z "${TERVASK_XVFB_DISPLAY:-}" ] || display=(-n "${TERVASK_XVFB_DISPLAY#:}")
     setsid xvfb-run "${display[@]}" -f "$work/Xauthority" -s "-screen 0 1280x720x24" bash "$script" --inside "$@" &
     session=$!

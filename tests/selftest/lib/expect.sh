@@ -33,6 +33,11 @@ skip() {
     exit 77
 }
 
+# The checks of the checks are the developers' concern: outside a git checkout of the project, as in a
+# distribution's build of the source release, they skip, as the lint checks do.
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd -P)
+[ "$(git -C "$root" rev-parse --show-toplevel 2>/dev/null)" = "$root" ] || skip "not a git checkout of the project"
+
 # need TOOL...: skip unless every tool is at hand.
 need() {
     local tool
