@@ -10,15 +10,8 @@
 # tool or a build dependency is missing, or outside a git checkout.
 #   bash tests/dh.sh VERSION    (from the repository root; TERVASK_JOBS: the build's parallelism, 2)
 set -euo pipefail
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-skip() {
-    echo "skipped: $*"
-    exit 77
-}
+# shellcheck source=lib/verdict.sh
+source "$(dirname "$0")/lib/verdict.sh"
 
 # check_tests LOG LINT RUN: every entry named in the file LINT is reported skipped in the ctest log
 # LOG, every one named in RUN passed, and none failed.
@@ -69,10 +62,8 @@ check_tests "$work/good.log" "$work/lint" "$work/run" || fail "check_tests fails
 echo "W: tervask: some-tag" >"$work/bad.log"
 ! check_lintian "$work/bad.log" >/dev/null || fail "check_lintian passes a warning"
 
-[ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ] || skip "not a git checkout of the project"
-for tool in dpkg-buildpackage dpkg-checkbuilddeps dh lintian; do
-    command -v "$tool" >/dev/null || skip "$tool is missing (tools/deps.sh test installs it)"
-done
+need_checkout .
+need dpkg-buildpackage dpkg-checkbuilddeps dh lintian
 
 tarball=tervask-$version.tar.gz
 tools/dist.sh "$work" >/dev/null

@@ -7,14 +7,12 @@
 # release, and without clang-format 14: the layout of the code is the developers' concern, not a
 # packager's.
 set -euo pipefail
+# shellcheck source=lib/verdict.sh
+source "$(dirname "$0")/lib/verdict.sh"
 cd "$(dirname "$0")/.."
-skip() {
-    echo "skipped: $*"
-    exit 77
-}
 major=14
-[ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ] || skip "not a git checkout of the project"
-command -v clang-format >/dev/null || skip "clang-format is missing (tools/deps.sh test installs it)"
+need_checkout .
+need clang-format
 found=$(clang-format --version | sed -n 's/.*version \([0-9]*\)\..*/\1/p')
 [ "$found" = "$major" ] || skip "clang-format $found, not $major, which the tree is formatted with"
 mapfile -t files < <(find src tests bench tools -name '*.h' -o -name '*.cpp' | sort)

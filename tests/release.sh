@@ -15,24 +15,15 @@
 #   bash tests/release.sh VERSION ONE.deb TWO.deb    the comparison and lintian only, on the packages
 #   given (tests/selftest/release.sh feeds it faulty ones)
 set -euo pipefail
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-skip() {
-    echo "skipped: $*"
-    exit 77
-}
+# shellcheck source=lib/verdict.sh
+source "$(dirname "$0")/lib/verdict.sh"
 
 [ $# -eq 1 ] || [ $# -eq 3 ] || fail "usage: $0 VERSION [ONE.deb TWO.deb]"
 version=$1
 if [ $# -eq 1 ]; then
-    [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ] || skip "not a git checkout of the project"
+    need_checkout .
 fi
-for tool in git lintian dpkg-deb readelf hardening-check; do
-    command -v "$tool" >/dev/null || skip "$tool is missing (tools/deps.sh test installs it)"
-done
+need git lintian dpkg-deb readelf hardening-check
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -134,8 +125,8 @@ grep -q __stack_chk_fail <<<"$symbols" || fail "the executable has no stack prot
 commands=$(sed -n 's/^ *"command": "\(.*\)",\{0,1\}$/\1/p' "$work/one/build/deb/compile_commands.json")
 [ -n "$commands" ] || fail "tools/package.sh kept no compile commands"
 for flag in -D_FORTIFY_SOURCE=2 -fstack-clash-protection; do
-    missing=$(grep -vF -- " $flag " <<<"$commands" || true)
-    [ -z "$missing" ] || fail "compiled without $flag: $missing"
+    lacking=$(grep -vF -- " $flag " <<<"$commands" || true)
+    [ -z "$lacking" ] || fail "compiled without $flag: $lacking"
 done
 ! grep -Eq -- ' -O3( |$)' <<<"$commands" || fail "compiled with -O3, a Release build's flags"
 

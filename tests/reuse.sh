@@ -5,11 +5,9 @@
 # checkout of the project: there reuse would also read what is not the project's, a build folder or a
 # distribution's packaging; and without reuse.
 set -euo pipefail
+# shellcheck source=lib/verdict.sh
+source "$(dirname "$0")/lib/verdict.sh"
 cd "$(dirname "$0")/.."
-skip() {
-    echo "skipped: $*"
-    exit 77
-}
-[ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ] || skip "not a git checkout of the project"
-command -v reuse >/dev/null || skip "reuse is missing (tools/deps.sh test installs it)"
+need_checkout .
+need reuse
 reuse lint

@@ -8,17 +8,15 @@
 # a distribution's build of a source release: the scripts' style is the developers' concern.
 #   bash tests/shellcheck.sh [ROOT]    (ROOT: the tree to check, the repository by default)
 set -euo pipefail
-skip() {
-    echo "skipped: $*"
-    exit 77
-}
+# shellcheck source=lib/verdict.sh
+source "$(dirname "$0")/lib/verdict.sh"
 if [ $# -eq 0 ]; then
     cd "$(dirname "$0")/.."
-    [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ] || skip "not a git checkout of the project"
+    need_checkout .
 else
     cd "$1"
 fi
-command -v shellcheck >/dev/null || skip "shellcheck is missing (tools/deps.sh test installs it)"
+need shellcheck
 
 scripts=()
 while IFS= read -r -d '' file; do

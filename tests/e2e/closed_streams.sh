@@ -13,9 +13,7 @@ source "$(dirname "$0")/lib/session.sh"
 if [ "${1:-}" != --inside ]; then
     [ $# -eq 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS"
     [ -x "$1" ] || fail "no game executable at $1"
-    for tool in xdotool import convert; do
-        command -v "$tool" >/dev/null || fail "$tool is missing (tools/deps.sh test installs it)"
-    done
+    need xdotool import convert
     under_xvfb "$0" "$@"
 fi
 game=$2

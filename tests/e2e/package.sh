@@ -15,21 +15,14 @@
 # Given a DEB, it checks that package instead of packing the build tree (tests/selftest/package.sh
 # feeds it faulty ones).
 set -euo pipefail
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+# shellcheck source=../lib/verdict.sh
+source "$(dirname "$0")/../lib/verdict.sh"
 
 [ $# -eq 2 ] || [ $# -eq 3 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS [DEB]"
 [ -x "$1" ] || fail "no game executable at $1"
-missing=()
-for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-parsechangelog file desktop-file-validate appstreamcli \
-    appstream-util man readelf; do
-    command -v "$tool" >/dev/null || missing+=("$tool")
-done
-# ctest counts status 77 as skipped: a build without Debian's tools skips this check.
-[ ${#missing[@]} -eq 0 ] || { echo "skipped: missing ${missing[*]} (tools/deps.sh test installs it)"; exit 77; }
+# A build without Debian's tools skips this check.
+need cpack dpkg-deb dpkg-shlibdeps dpkg-parsechangelog file desktop-file-validate appstreamcli appstream-util \
+    man readelf
 build=$(dirname "$(readlink -f "$1")")
 version=$(sed -n 's/^project(Tervask VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 [ -n "$version" ] || fail "no project version in CMakeLists.txt (run from the repository root)"

@@ -19,22 +19,9 @@
 # shellcheck disable=SC2034 # read by the scripts that source this file
 REPORT=$'World : Sky World\nPlayer 1 ready !\nPlayer 2 ready !'
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Skips the check (status 77, which ctest counts as skipped) when a tool it needs is missing, saying
-# which: a build without the X tools skips the end-to-end checks instead of failing them.
-need() {
-    local missing=() tool
-    for tool in "$@"; do
-        command -v "$tool" >/dev/null || missing+=("$tool")
-    done
-    [ ${#missing[@]} -eq 0 ] && return 0
-    echo "skipped: missing ${missing[*]} (tools/deps.sh test installs it)"
-    exit 77
-}
+# fail, skip and need: a build without the X tools skips the end-to-end checks instead of failing them.
+# shellcheck source=../../lib/verdict.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../lib/verdict.sh"
 
 # Re-runs the script under xvfb-run, with --inside before its own arguments, and exits with its status.
 under_xvfb() {

@@ -5,10 +5,12 @@
 
 # shellcheck shell=bash
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+# shellcheck source=../../lib/verdict.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../lib/verdict.sh"
+
+# The checks of the checks are the developers' concern: outside a git checkout of the project, as in a
+# distribution's build of the source release, they skip, as the lint checks do.
+need_checkout "$(dirname "${BASH_SOURCE[0]}")/../../.."
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -25,25 +27,6 @@ expect_failure() {
     grep -Fq -- "$message" "$work/check.out" ||
         { cat "$work/check.out" >&2; fail "$what: the check failed (status $status) without \"$message\""; }
     echo "ok: $what: the check fails with \"$message\""
-}
-
-# skip WHY: this self-test cannot apply here (status 77, which ctest counts as skipped).
-skip() {
-    echo "skipped: $*"
-    exit 77
-}
-
-# The checks of the checks are the developers' concern: outside a git checkout of the project, as in a
-# distribution's build of the source release, they skip, as the lint checks do.
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd -P)
-[ "$(git -C "$root" rev-parse --show-toplevel 2>/dev/null)" = "$root" ] || skip "not a git checkout of the project"
-
-# need TOOL...: skip unless every tool is at hand.
-need() {
-    local tool
-    for tool in "$@"; do
-        command -v "$tool" >/dev/null || skip "$tool is missing (tools/deps.sh test installs it)"
-    done
 }
 
 # expect_success WHAT COMMAND...: the command passes (the good input, beside the bad ones). When the

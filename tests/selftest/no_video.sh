@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tervask developers
+# SPDX-License-Identifier: Zlib
+# tests/e2e/no_video.sh can fail: it is run on stand-in games that print what the real one prints
+# without a display, each but the first with one fault, and must pass the faithful one and fail every
+# other, saying which case it failed.
+#   bash tests/selftest/no_video.sh [ANYTHING...]   (the arguments ctest gives every check are not used)
+set -euo pipefail
+# shellcheck source=lib/expect.sh
+source "$(dirname "$0")/lib/expect.sh"
+
+check=$(dirname "$0")/../e2e/no_video.sh
+
+# Writes a stand-in game and its no-window copy into the folder $work/NAME. Without a fault they
+# print what the real game prints: the first line for the driver asked for, then the report, and end
+# with status 1. The fault is one of: driver-list (a misspelt list of drivers offered), extra-line (a
+# line after the report), no-return (the window's failure goes on to the renderer).
+stand_in() {
+    local name=$1 fault=${2:-} offered=x11,wayland,kmsdrm after='' renderer=''
+    [ "$fault" != driver-list ] || offered=x11,wayand,kmsdrm
+    [ "$fault" != extra-line ] || after='echo "Game Warning : Invalid Input"'
+    mkdir "$work/$name"
+    cat >"$work/$name/tervask" <<EOF
+#!/bin/sh
+case "\${SDL_VIDEODRIVER-}" in
+    nosuchdriver) echo "SDL n'a pas pu etre initialise. Erreur SDL : nosuchdriver not available" ;;
+    dummy) echo "Le renderer n'a pas pu etre cree. Erreur SDL : Couldn't find matching render driver" ;;
+    *) echo "SDL n'a pas pu etre initialise. Erreur SDL : $offered not available" ;;
+esac
+printf 'World : Sky World\nPlayer 1 ready !\nPlayer 2 ready !\n'
+$after
+exit 1
+EOF
+    [ "$fault" != no-return ] || renderer="echo \"Le renderer n'a pas pu etre cree. Erreur SDL : Parameter 'window' is invalid\""
+    cat >"$work/$name/tervask_no_window" <<EOF
+#!/bin/sh
+echo "La fenetre n'a pas pu etre cree. Erreur SDL : no window for this test"
+$renderer
+printf 'World : Sky World\nPlayer 1 ready !\nPlayer 2 ready !\n'
+exit 1
+EOF
+    chmod +x "$work/$name/tervask" "$work/$name/tervask_no_window"
+}
+
+# Runs no_video.sh on the stand-in NAME, which must fail on the given case: the line that says so
+# starts with it.
+expect_case() {
+    local name=$1 failing=$2
+    expect_failure "$name" "FAIL: $failing:" bash "$check" "$work/$name/tervask" "$work/$name"
+    grep -q "^FAIL: $failing:" "$work/check.out" ||
+        { cat "$work/check.out" >&2; fail "$name: no_video.sh did not fail on the \"$failing\" case"; }
+}
+
+stand_in faithful
+expect_success faithful bash "$check" "$work/faithful/tervask" "$work/faithful"
+stand_in misspelt driver-list
+expect_case misspelt "no driver chosen"
+stand_in extra extra-line
+expect_case extra nosuchdriver
+stand_in goes-on no-return
+expect_case goes-on "no window"
+echo "PASS"
