@@ -8,8 +8,8 @@
 # compilers. The three builds are the presets of CMakePresets.json (build/test, build/asan,
 # build/clang); the sanitizers' options are the asan test preset's. TERVASK_JOBS sets the parallelism
 # (default: every processor). The end-to-end checks of scripts and packaging rather than of the compiled
-# game (install, package, the session library's cleanup, the no-video check's self-test; under Clang
-# also the missing pictures and the closed streams) run in the plain build only: see the test presets.
+# game (install, package, the session library's cleanup; under Clang also the missing pictures and
+# the closed streams) run in the plain build only: see the test presets.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/deps.sh test
