@@ -21,19 +21,16 @@
 
 namespace {
 
-// The file the level builder loads under key.
-std::string levelFile(const std::string& key) {
-    for (const Picture& p : WorldBuilder::pictures())
+// The file a builder's picture table loads under key.
+std::string pictureFile(const Table<Picture>& pictures, const std::string& key, const char* builder) {
+    for (const Picture& p : pictures)
         if (key == p.key) return p.file;
-    ADD_FAILURE() << "the level builder has no picture " << key;
+    ADD_FAILURE() << "the " << builder << " builder has no picture " << key;
     return "";
 }
-
+std::string levelFile(const std::string& key) { return pictureFile(WorldBuilder::pictures(), key, "level"); }
 std::string robotFile(const std::string& key) {
-    for (const Picture& p : AnimationBuilder::pictures())
-        if (key == p.key) return p.file;
-    ADD_FAILURE() << "the animation builder has no picture " << key;
-    return "";
+    return pictureFile(AnimationBuilder::pictures(), key, "animation");
 }
 
 const char* const kFix = " (bench/bare_scene.h against the game's tables)";
