@@ -203,22 +203,22 @@ std::pair<int, int> verticalExtent(const Animation& a, const Pos& start) {
     return {top, bottom};
 }
 
-int rowHeight(const Animation& a, const Pos& start) {
-    const auto extent = verticalExtent(a, start);
+// A row's height for that extent: the name, then the cells.
+int rowHeight(const std::pair<int, int>& extent) {
     return kNameHeight + kNumberHeight + kPad + (extent.second - extent.first) + kPad + kFooterHeight;
 }
 
 std::string signedNumber(int v) { return (v > 0 ? "+" : "") + std::to_string(v); }
 
-// One animation: its name above, then one cell per frame, frame 1 at the left.
-void drawRow(SDL_Renderer* r, const Animation& a, const Pos& start, int top, bool& ok) {
+// One animation: its name above, then one cell per frame, frame 1 at the left. Returns its height.
+int drawRow(SDL_Renderer* r, const Animation& a, const Pos& start, int top, bool& ok) {
     const unsigned int n = a.duration();
     std::string title = upper(a.name()) + "  " + std::to_string(n) + (n == 1 ? " FRAME" : " FRAMES");
     drawText(r, kMargin, top + 6, title, kInk, ok);
 
     const auto extent = verticalExtent(a, start);
     const int cellTop = top + kNameHeight;
-    const int cellHeight = rowHeight(a, start) - kNameHeight;
+    const int cellHeight = rowHeight(extent) - kNameHeight;
     const int anchorY = cellTop + kNumberHeight + kPad - extent.first;  // the start anchor's row
     for (unsigned int i = 0; i < n; ++i) {
         const AnimationFrame* f = a.getFrame(i);
@@ -266,6 +266,7 @@ void drawRow(SDL_Renderer* r, const Animation& a, const Pos& start, int top, boo
             drawText(r, cellLeft + 6, cellTop + cellHeight - kFooterHeight + 4, offset, kInk, ok);
         }
     }
+    return rowHeight(extent);
 }
 
 // Frame numbers as runs: "1–3, 5".
@@ -417,7 +418,7 @@ SDL_Surface* drawSheet(SDL_Renderer*& renderer, AnimationBuilder*& builder, cons
         AnimationBuilder sizer(nullptr);
         for (const auto& entry : kAnimations) {
             Animation* a = (sizer.*entry.make)(start);
-            height += rowHeight(*a, start) + kPad;
+            height += rowHeight(verticalExtent(*a, start)) + kPad;
             columns = std::max(columns, a->duration());
             delete a;
         }
@@ -442,8 +443,7 @@ SDL_Surface* drawSheet(SDL_Renderer*& renderer, AnimationBuilder*& builder, cons
     int top = kMargin + kTitleHeight;
     for (const auto& entry : kAnimations) {
         Animation* a = (builder->*entry.make)(start);
-        drawRow(renderer, *a, start, top, ok);
-        top += rowHeight(*a, start) + kPad;
+        top += drawRow(renderer, *a, start, top, ok) + kPad;
         delete a;
     }
     SDL_RenderPresent(renderer);
