@@ -5,12 +5,20 @@
 # state their licence in an SPDX header (all zlib), the Files paragraphs of .reuse/dep5, then one
 # License paragraph per licence with its full text from LICENSES/, indented as the format asks (a
 # line holding only "." for an empty one).
-#   cmake -DSOURCE_DIR=<repository> -DOUTPUT=<file> -DLICENCES=<name;...> -DCONTACT=<who> -P copyright.cmake
+#   cmake -DSOURCE_DIR=<repository> -DOUTPUT=<file> [-DLICENCES=<name;...>] [-DCONTACT=<who>] -P copyright.cmake
+# Without LICENCES, every text under LICENSES/, by name; without CONTACT, the contact .reuse/dep5 gives.
+if(NOT LICENCES)
+    file(GLOB texts RELATIVE ${SOURCE_DIR}/LICENSES ${SOURCE_DIR}/LICENSES/*.txt)
+    list(SORT texts)
+    string(REPLACE ".txt" "" LICENCES "${texts}")
+endif()
 file(READ ${SOURCE_DIR}/.reuse/dep5 dep5)
 string(FIND "${dep5}" "\n\n" end_of_header)
 string(SUBSTRING "${dep5}" 0 ${end_of_header} header)
 string(SUBSTRING "${dep5}" ${end_of_header} -1 files)
-string(REGEX REPLACE "\nUpstream-Contact:[^\n]*" "\nUpstream-Contact: ${CONTACT}" header "${header}")
+if(CONTACT)
+    string(REGEX REPLACE "\nUpstream-Contact:[^\n]*" "\nUpstream-Contact: ${CONTACT}" header "${header}")
+endif()
 # SPDX writes the operators in capitals, the copyright format in small letters.
 string(REPLACE " AND " " and " files "${files}")
 set(text "${header}\n\nFiles: *\nCopyright: 2026 The Tervask developers\nLicense: Zlib\n${files}")

@@ -35,6 +35,17 @@ check_tests() {
     done
 }
 
+# check_copyright FILE LICENCES_DIR: the copyright file has a License paragraph of its own (one that
+# follows an empty line, not a Files paragraph's License field) for every licence text of the tree.
+check_copyright() {
+    local text licence
+    for text in "$2"/*.txt; do
+        licence=$(basename "$text" .txt)
+        awk -v want="License: $licence" 'previous == "" && $0 == want { found = 1 } { previous = $0 }
+            END { exit !found }' "$1" || { echo "no License paragraph for $licence"; return 1; }
+    done
+}
+
 # check_lintian LOG: lintian's output holds no error (E:) and no warning (W:).
 check_lintian() {
     ! grep -E '^[EW]: ' "$1"
@@ -61,6 +72,11 @@ echo "$good" >"$work/good.log"
 check_tests "$work/good.log" "$work/lint" "$work/run" || fail "check_tests fails a good log"
 echo "W: tervask: some-tag" >"$work/bad.log"
 ! check_lintian "$work/bad.log" >/dev/null || fail "check_lintian passes a warning"
+mkdir "$work/licences"
+touch "$work/licences/Zlib.txt" "$work/licences/CC0-1.0.txt"
+printf 'Files: *\nCopyright: 2026 Someone\nLicense: Zlib\n\nLicense: CC0-1.0\n text\n' >"$work/bad.copyright"
+! check_copyright "$work/bad.copyright" "$work/licences" >/dev/null ||
+    fail "check_copyright passes a copyright file whose Zlib licence is only a Files field"
 
 need_checkout .
 need dpkg-buildpackage dpkg-checkbuilddeps dh lintian
@@ -130,6 +146,11 @@ obj=$(cd "$src" && ls -d obj-*)
 check_tests "$work/build.log" "$work/lint" "$work/run" || fail "dh's test step did not run as expected"
 echo "dh_auto_test: $(wc -l <"$work/run") unit and end-to-end entries passed, lint skipped: $(paste -sd ' ' "$work/lint")"
 grep -E '^ *[0-9]+/[0-9]+ Test +#' "$work/build.log"
+
+# The copyright file the tree's generator wrote for the package carries every licence text.
+deb=$(ls "$work"/tervask_"$version"-1_*.deb)
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/tervask/copyright >"$work/copyright"
+check_copyright "$work/copyright" "$src/LICENSES" || fail "the dh build's copyright file lacks a licence"
 
 changes=$(ls "$work"/tervask_"$version"-1_*.changes)
 # initial-upload-closes-no-bugs asks a first upload to the archive to close its ITP bug: that is the
