@@ -132,6 +132,7 @@ chmod +x "$src/debian/rules"
 # The copyright file as the tree states it.
 cmake -DSOURCE_DIR="$src" -DOUTPUT="$src/debian/copyright" -P "$src/packaging/copyright.cmake"
 
+dpkg_settle
 (cd "$src" && dpkg-checkbuilddeps) >"$work/deps.log" 2>&1 || skip "$(tail -n 1 "$work/deps.log")"
 # Unoptimised (noopt), which halves the build's time: what this checks does not depend on the
 # optimisation, and the plain test build and the release check build the optimised code.

@@ -71,11 +71,13 @@ on_cloud() {
 }
 
 # The fall from the starts takes some twenty frames; Player 1 then stands on the lower left cloud, its
-# 50 x 100 box at (50, 420), and Player 2 on the floor. A slow machine may take longer to get there.
-p1='' p2=''
+# 50 x 100 box at (50, 420), and Player 2 on the floor, which it reaches later. A slow machine may take
+# longer to get there: wait until Player 1 is on its cloud and two screenshots in a row agree on Player 2.
+p1='' p2='' last2=
 for _ in $(seq 20); do
     sleep 0.5
-    take before && on_cloud "$p1" && break
+    if take before && on_cloud "$p1" && [ "$p2" = "$last2" ]; then break; fi
+    last2=$p2
 done
 { [ -n "$p1" ] && [ -n "$p2" ]; } || failo "no robot found in each half of the window before the walk"
 on_cloud "$p1" || failo "Player 1's robot ($p1) is not on the lower left cloud, within its box (50, 420, 50, 100)"

@@ -16,9 +16,27 @@ skip() {
     exit 77
 }
 
+# dpkg_settle: waits, two minutes at most, while dpkg is part-way through installing a package (its
+# tools may then be unpacked but not yet configured, or not there for a moment), so that a check run
+# beside an installation does not judge them missing.
+dpkg_settle() {
+    command -v dpkg >/dev/null || return 0
+    local _
+    for _ in $(seq 120); do
+        [ -z "$(dpkg --audit 2>/dev/null)" ] && return 0
+        sleep 1
+    done
+}
+
 # need TOOL...: skips unless every tool is at hand, naming the missing ones.
 need() {
     local missing=() tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || missing+=("$tool")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    dpkg_settle
+    missing=()
     for tool in "$@"; do
         command -v "$tool" >/dev/null || missing+=("$tool")
     done
