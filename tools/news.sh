@@ -3,10 +3,12 @@
 # SPDX-License-Identifier: Zlib
 # Writes NEWS.md, the releases for people to read, from packaging/changelog, the one place a release
 # is described: one section per entry, its version and date, its items as a list.
-#   tools/news.sh [FILE]    (FILE instead of NEWS.md; - for the standard output)
+#   tools/news.sh [FILE [CHANGELOG]]    (FILE instead of NEWS.md, - for the standard output;
+#                                        CHANGELOG instead of packaging/changelog)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=${1:-NEWS.md}
+changelog=${2:-packaging/changelog}
 
 news() {
     echo "<!-- Made from packaging/changelog by tools/news.sh: edit the changelog, then run it. -->"
@@ -28,7 +30,7 @@ news() {
                 printf '\n## %s, %s\n%s\n' "$version" "$(date -u -d "$day $month $year" +%F)" "$items"
                 version="" items="" ;;
         esac
-    done <packaging/changelog
+    done <"$changelog"
 }
 
 if [ "$out" = - ]; then
