@@ -10,7 +10,9 @@
 # %cmake_install, %ctest, from cmake-rpm-macros) are defined here as Fedora defines them where the
 # system's rpm lacks them. Nothing is installed: exits 77 (skipped) when rpmbuild or rpmlint is
 # missing, or outside a git checkout.
-#   bash tests/rpm.sh VERSION    (from the repository root; TERVASK_JOBS: the build's parallelism, 2)
+#   bash tests/rpm.sh VERSION    (from the repository root; TERVASK_JOBS: the build's parallelism, 2;
+#   TERVASK_RPM_TESTS=1 builds the test programs and runs them in %check, as Fedora's build does:
+#   minutes, so not in the suite)
 set -euo pipefail
 # shellcheck source=lib/verdict.sh
 source "$(dirname "$0")/lib/verdict.sh"
@@ -64,7 +66,9 @@ mkdir -p "$top/SOURCES" "$work/tmp"
 tools/dist.sh "$top/SOURCES" >/dev/null
 # The suite's build: unoptimised, no debuginfo package (Fedora's comes from its own find-debuginfo),
 # at the suite's parallelism.
-HOME=$work rpmbuild -bb --nodeps --without tests --load "$work/macros" \
+tests=(--without tests)
+[ "${TERVASK_RPM_TESTS:-}" != 1 ] || tests=(--with tests)
+HOME=$work rpmbuild -bb --nodeps "${tests[@]}" --load "$work/macros" \
     --define "_topdir $top" --define "_tmppath $work/tmp" --define "optflags -O0" --define "debug_package %{nil}" \
     --define "_smp_mflags -j${TERVASK_JOBS:-2}" "$spec" >"$work/build.log" 2>&1 ||
     { tail -n 100 "$work/build.log" >&2; fail "rpmbuild -bb failed"; }
