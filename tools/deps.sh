@@ -13,7 +13,8 @@ set -euo pipefail
 play=(cmake make g++ pkg-config libsdl2-dev libsdl2-image-dev libgl1-mesa-dri libegl1 libegl-mesa0)
 test=(googletest libgtest-dev libbenchmark-dev xvfb xauth xdotool libx11-dev x11-utils imagemagick
       clang libclang-rt-14-dev clang-format valgrind desktop-file-utils appstream dpkg-dev file time
-      procps git lintian reuse man-db groff-base appstream-util devscripts shellcheck debhelper)
+      procps git lintian reuse man-db groff-base appstream-util devscripts shellcheck debhelper rpm
+      rpmlint gpg gpg-agent)
 # Building the .deb, and checking it as Debian would: lintian, the licences, the manual page, the
 # hardening (hardening-check).
 package=(dpkg-dev file git lintian reuse man-db groff-base devscripts)

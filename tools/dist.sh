@@ -18,8 +18,11 @@ name=tervask-$version
 date=$(git log -1 --format=%ct HEAD)
 
 mkdir -p "$out"
-# The modes come from tar.umask, set here so that nobody's git configuration changes them.
-git -c tar.umask=0022 archive --format=tar --prefix="$name/" \
+# The modes come from tar.umask and the line ends are the committed ones, set here so that nobody's
+# git configuration changes them: core.autocrlf=true (or an eol attribute of one's own) would give
+# CRLF line ends.
+git -c tar.umask=0022 -c core.autocrlf=false -c core.eol=lf -c core.attributesFile=/dev/null \
+    archive --format=tar --prefix="$name/" \
     --add-virtual-file="$name/SOURCE_DATE_EPOCH:$date"$'\n' HEAD | gzip -9n >"$out/$name.tar.gz.part"
 mv "$out/$name.tar.gz.part" "$out/$name.tar.gz"
 (cd "$out" && sha256sum "$name.tar.gz" >"$name.tar.gz.sha256")

@@ -69,8 +69,8 @@ done
 long=$(field Description | tail -n +2 | awk 'length($0) > 80' || true)
 [ -z "$long" ] || fail "description lines longer than 79 columns: $long"
 
-# Contents: path -> mode. The two programs must be executable.
-contents=$(dpkg-deb --contents "$deb" | awk '{ print $1, $NF }')
+# Contents: path -> mode (a link's target left out). The two programs must be executable.
+contents=$(dpkg-deb --contents "$deb" | sed 's/ -> .*//' | awk '{ print $1, $NF }')
 has() {
     grep -Fxq -e "$1 ./$2" <<<"$contents" || fail "the package has no $2 with mode $1"
 }
@@ -89,7 +89,9 @@ has -rw-r--r-- usr/share/man/man6/tervask.6.gz
 pictures=$(find images -type f | sort)
 [ -n "$pictures" ] || fail "no pictures under images/"
 while read -r picture; do
-    has -rw-r--r-- "usr/share/games/tervask/$picture"
+    # The window icon is a link to the menu's 48 px one, checked below.
+    [ "$picture" = images/tervask-icon-48.png ] ||
+        has -rw-r--r-- "usr/share/games/tervask/$picture"
 done <<<"$pictures"
 # Only what the game loads: no picture sources, and nothing outside usr/.
 packaged=$(awk '{ print $2 }' <<<"$contents" | grep -v '/$')
@@ -118,6 +120,9 @@ done
 # The game's own window icon is the menu's 48 px one.
 cmp -s images/tervask-icon-48.png "$root/usr/share/icons/hicolor/48x48/apps/$id.png" ||
     fail "the hicolor 48x48 icon is not the game's window icon"
+window_icon=$root/usr/share/games/tervask/images/tervask-icon-48.png
+{ [ -L "$window_icon" ] && [ "$window_icon" -ef "$root/usr/share/icons/hicolor/48x48/apps/$id.png" ]; } ||
+    fail "the window icon is not a link to the hicolor 48x48 icon"
 file -b "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" | grep -q 'SVG' ||
     fail "the scalable icon is not an SVG picture"
 
