@@ -126,6 +126,48 @@ constexpr Row kAttackLeftRows[] = {
 constexpr Recipe kAttackLeft{"Attack Left", kAttackLeftRows, std::size(kAttackLeftRows)};
 // clang-format on
 
+// "Left Move" and "Left Jump" are "Right Move" and "Right Jump" seen in a mirror: row for row the same
+// frames and boxes, dx negated, each picture swapped for its left-hand twin. An edit made to one side
+// only stops the build here. (The attacks are no mirrors: their reach boxes differ.)
+constexpr const char* kMirroredKeys[][2] = {
+    // right-hand picture, left-hand picture
+    {"right_move", "left_move"},
+    {"right_move2", "left_move2"},
+    {"jump_right", "jump_left"},
+    {"jump_right2", "jump_left2"},
+    {"jump", "jump"},
+    {"stand", "stand"},
+};
+
+constexpr bool sameText(const char* a, const char* b) {
+    return *a == *b && (*a == '\0' || sameText(a + 1, b + 1));
+}
+
+constexpr bool mirroredKey(const char* right, const char* left) {
+    for (const auto& pair : kMirroredKeys)
+        if (sameText(pair[0], right)) return sameText(pair[1], left);
+    return false;
+}
+
+constexpr bool sameBox(const Box& a, const Box& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+constexpr bool mirrors(const Recipe& right, const Recipe& left) {
+    if (right.count != left.count) return false;
+    for (size_t i = 0; i < right.count; ++i) {
+        const Row& r = right.rows[i];
+        const Row& l = left.rows[i];
+        if (!mirroredKey(r.key, l.key) || l.dx != -r.dx || l.dy != r.dy || l.count != r.count ||
+            !sameBox(l.sprite, r.sprite) || !sameBox(l.attack, r.attack))
+            return false;
+    }
+    return true;
+}
+
+static_assert(mirrors(kRightMove, kLeftMove), "\"Left Move\" is no mirror of \"Right Move\"");
+static_assert(mirrors(kRightJump, kLeftJump), "\"Left Jump\" is no mirror of \"Right Jump\"");
+
 SDL_Rect* rectAt(const Box& b, const std::pair<int, int>& at) {
     return createRect(at.first + b.x, at.second + b.y, b.w, b.h);
 }

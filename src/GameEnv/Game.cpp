@@ -149,6 +149,8 @@ void Game::executeInput(const std::set<int>& inputs) {
 }
 
 void Game::checkCollisions(Player* p) {
+    // Probed before any push: a robot that sank into a cloud counts as standing on it, so its fall key
+    // goes in the frame that the push lifts it on top (probed after, it would fall once more).
     const bool falling = isFallingV2(p, _world->obstacles());
     for (Player* op : _playerList) {
         if (op->id() != p->id() && p->collideA(op)) {
