@@ -42,11 +42,9 @@ const Rgb kPlain = {255, 255, 255};
 const Rgb kWarm = {255, 140, 90};
 
 TEST_F(RobotColours, EverySecondPlayerTintsEachOfItsRobotTextures) {
-    // Four players, so that the numbers of the players of the other test keep their parity.
-    const InspectedPlayer players[] = {{Pos(100, 250), renderer()},
-                                       {Pos(300, 250), renderer()},
-                                       {Pos(500, 250), renderer()},
-                                       {Pos(700, 250), renderer()}};
+    // Two players in a row: one odd-numbered and one even-numbered, whichever tests ran before.
+    const InspectedPlayer players[] = {{Pos(100, 250), renderer()}, {Pos(300, 250), renderer()}};
+    ASSERT_NE(players[0].id() % 2, players[1].id() % 2);
     for (const InspectedPlayer& p : players) {
         const Rgb& expected = p.id() % 2 == 1 ? kPlain : kWarm;
         ASSERT_EQ(p.builder().textures().size(), AnimationBuilder::pictures().size());
@@ -82,6 +80,14 @@ Average averageOfNonWhite(const std::vector<Uint8>& rgba, int pitch, const SDL_R
 }
 
 TEST_F(RobotColours, TheSecondRobotIsDrawnClearlyWarmerThanTheFirst) {
+    // Players are numbered in the order they are made, by whichever tests ran before: one or two are
+    // made and let go first, so that the pair starts with an odd-numbered, untinted one.
+    {
+        const Player probe(Pos(25, 20), renderer());
+        if (probe.id() % 2 == 1) {
+            const Player spare(Pos(25, 20), renderer());
+        }
+    }
     const Player first(Pos(25, 20), renderer());
     const Player second(Pos(100, 20), renderer());
     ASSERT_EQ(first.id() % 2, 1) << "the first of the pair must be an untinted player";
