@@ -26,6 +26,7 @@
 
 #include "GameEnv/Game.h"
 #include "bare_scene.h"
+#include "support/keys.h"
 
 extern char** environ;
 
@@ -68,22 +69,14 @@ const struct {
     {66, &Seat::crouch, true}, {68, &Seat::crouch, false},
 };
 
-void pushKey(SDL_Keycode key, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = key;
-    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-    SDL_PushEvent(&e);
-}
-
 // Queues the key events of the script's next frame; the game drains them in its next handleEvents().
 void pushScript() {
     static long frame = 0;
     const int at = static_cast<int>(frame++ % kCycle);
     for (const auto& step : kScript)
         if (step.frame == at)
-            for (const Seat& seat : kSeats) pushKey(seat.*step.key, step.down);
+            for (const Seat& seat : kSeats)
+                testsupport::pushKey(step.down ? SDL_KEYDOWN : SDL_KEYUP, seat.*step.key);
 }
 
 // The logic of one frame: the scripted key events handled, every held key dispatched, both players'

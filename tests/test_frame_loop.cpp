@@ -20,6 +20,7 @@
 #include "Toolbox.h"
 #include "gui/display.h"
 #include "gui/sprite.h"
+#include "support/game_harness.h"
 #include "support/sdl_test.h"
 
 namespace {
@@ -174,8 +175,8 @@ TEST_F(DisplayDrawing, StretchesTheWholeTextureOverTheRectangle) {
     EXPECT_EQ(mode, SDL_ScaleModeLinear);
 }
 
-// Events pushed into SDL's real queue and drained by the game. Each test leaves the game as it found
-// it: no key held, not quitting, not in menu mode, both players back at their start.
+// Events pushed into SDL's real queue and drained by the game. Each test leaves the game as it begins:
+// no key held, not quitting, not in menu mode, both players back at their start and facing right.
 class FrameLoop : public testing::Test {
   protected:
     void SetUp() override {
@@ -185,16 +186,7 @@ class FrameLoop : public testing::Test {
     }
     void TearDown() override { restore(); }
 
-    void restore() {
-        _game.handleEvents();
-        const std::set<int> held = _game.currInputs();
-        for (int key : held) push(SDL_KEYUP, key);
-        _game.handleEvents();
-        EXPECT_TRUE(_game.currInputs().empty());
-        _game.quit() = false;
-        _game.menu() = false;
-        _game.reset();
-    }
+    void restore() { EXPECT_EQ(testsupport::restart(_game), ""); }
 
     static void push(Uint32 type, int key, Uint8 repeat = 0) {
         ASSERT_TRUE(testsupport::pushKey(type, key, repeat)) << SDL_GetError();

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <iterator>
 #include <set>
 #include <string>
@@ -18,34 +19,20 @@
 #include "GameEnv/Game.h"
 #include "GameEnv/Obstacle.h"
 #include "GameEnv/Player.h"
+#include "support/game_harness.h"
 #include "support/sdl_test.h"
 
 namespace {
 
 using Pos = std::pair<int, int>;
 
-const Pos kStart1{50, 250};
-const Pos kStart2{1180, 250};
+const Pos kStart1 = testsupport::kStarts[0];
+const Pos kStart2 = testsupport::kStarts[1];
 // Where the opening fall leaves the robots: Player 1 on the lower left cloud, Player 2 on the floor.
 const Pos kRest1{50, 420};
 const Pos kRest2{1180, 600};
 
 const char* const kWarning = "Game Warning : Invalid Input\n";
-
-// Every key a test presses, bound or not, and the two fall keys, so that all can be let go again.
-const SDL_Keycode kKeys[] = {SDLK_ESCAPE, SDLK_SPACE, SDLK_d,    SDLK_g,        SDLK_q,
-                             SDLK_s,      SDLK_w,     SDLK_UP,   SDLK_F1,       SDLK_F2,
-                             SDLK_RIGHT,  SDLK_LEFT,  SDLK_DOWN, SDLK_KP_ENTER, SDLK_KP_0};
-
-void pushKey(Uint32 type, SDL_Keycode key) { ASSERT_TRUE(testsupport::pushKey(type, key)) << SDL_GetError(); }
-
-void press(const std::vector<SDL_Keycode>& keys) {
-    for (SDL_Keycode k : keys) pushKey(SDL_KEYDOWN, k);
-}
-
-void release(const std::vector<SDL_Keycode>& keys) {
-    for (SDL_Keycode k : keys) pushKey(SDL_KEYUP, k);
-}
 
 std::string repeated(const std::string& line, int times) {
     std::string all;
@@ -58,22 +45,40 @@ class GameRules : public testing::Test {
     void SetUp() override { restore(); }
     void TearDown() override { restore(); }
 
-    // Nothing held, not quitting, not in menu mode, both robots standing at their starts and facing
-    // right, as when the game begins.
+    // The game as it begins: nothing held, not quitting, not in menu mode, both robots standing at
+    // their starts and facing right.
     void restore() {
-        for (SDL_Keycode k : kKeys) pushKey(SDL_KEYUP, k);
-        _game.handleEvents();
-        _game.quit() = false;
-        _game.menu() = false;
-        for (Player* p : _game.PList()) place(p, p->pos(), true);
-        _game.reset();
-        ASSERT_TRUE(_game.currInputs().empty());
+        _pressed.clear();
+        ASSERT_EQ(testsupport::restart(_game), "");
+    }
+
+    void press(const std::vector<SDL_Keycode>& keys) {
+        for (SDL_Keycode k : keys) {
+            ASSERT_TRUE(testsupport::pushKey(SDL_KEYDOWN, k)) << SDL_GetError();
+            _pressed.insert(k);
+        }
+    }
+    void release(const std::vector<SDL_Keycode>& keys) {
+        for (SDL_Keycode k : keys) {
+            ASSERT_TRUE(testsupport::pushKey(SDL_KEYUP, k)) << SDL_GetError();
+            _pressed.erase(k);
+        }
     }
 
     Player* p1() const { return _game.PList()[0]; }
     Player* p2() const { return _game.PList()[1]; }
     bool held(int key) const { return _game.currInputs().count(key) == 1; }
-    void frame() { _game.step(); }
+    // One whole frame, which must keep the rules of every frame; its lines go on to std::cout.
+    void frame() {
+        std::string out;
+        {
+            const testsupport::FrameOutput capture;
+            _game.step();
+            out = capture.text();
+        }
+        std::cout << out;
+        EXPECT_EQ(testsupport::brokenRule(_game, _pressed, out), "");
+    }
 
     // Both robots standing where the opening fall leaves them, so that nothing falls.
     void settle() {
@@ -98,6 +103,7 @@ class GameRules : public testing::Test {
     }
 
     Game& _game = Game::Instance();
+    std::set<int> _pressed;  // pressed and not released since the restart
 };
 
 // Frame by frame from the starts: nothing is under either robot, so each frame's collision step presses

@@ -25,8 +25,7 @@
 #include "GameEnv/Game.h"
 #include "gui/display.h"
 #include "support/frame_output.h"
-#include "support/play_rules.h"
-#include "support/sdl_test.h"
+#include "support/game_harness.h"
 
 namespace {
 
@@ -35,31 +34,10 @@ const int kUpdateEvery = 10;  // frames run by the game's own update()
 const int kDrawEvery = 1000;  // frames run by the whole step(), drawing included
 const int kPhase = 2000;      // busy and calm stretches alternate
 
-const std::map<std::string, unsigned int> kDurations = {
-    {"Stand", 1},      {"Right Move", 6}, {"Left Move", 6}, {"Jump", 14},        {"Right Jump", 13},
-    {"Left Jump", 13}, {"Crouch", 2},     {"Fall", 1},      {"Attack Right", 7}, {"Attack Left", 7},
-};
-
-const SDL_Keycode kFallKeys[] = {SDLK_F1, SDLK_F2};
-const SDL_Keycode kUnbound[] = {SDLK_a, SDLK_z, SDLK_UP, SDLK_RETURN};
-// Every bound key, the real F1 and F2 included, then the unbound ones.
+// Every bound key, the real F1 and F2 included, then unbound ones.
 const SDL_Keycode kKeys[] = {SDLK_ESCAPE, SDLK_q,    SDLK_d,     SDLK_s,    SDLK_SPACE,    SDLK_g,
                              SDLK_F1,     SDLK_LEFT, SDLK_RIGHT, SDLK_DOWN, SDLK_KP_ENTER, SDLK_KP_0,
                              SDLK_F2,     SDLK_a,    SDLK_z,     SDLK_UP,   SDLK_RETURN};
-
-bool isFallKey(int key) { return key == SDLK_F1 || key == SDLK_F2; }
-bool isUnbound(int key) {
-    return std::find(std::begin(kUnbound), std::end(kUnbound), key) != std::end(kUnbound);
-}
-
-std::set<int> withoutFallKeys(const std::set<int>& keys) {
-    std::set<int> rest;
-    for (int k : keys)
-        if (!isFallKey(k)) rest.insert(k);
-    return rest;
-}
-
-bool pushKey(SDL_Keycode key, bool down) { return testsupport::pushKey(down ? SDL_KEYDOWN : SDL_KEYUP, key); }
 
 bool outOfWindow(const std::pair<int, int>& pos) {
     return testsupport::whollyOutsideWindow(Display::Instance().getWindow(), pos);
@@ -85,6 +63,7 @@ TEST(RandomPlay, HundredThousandFramesKeepEveryRule) {
     const World& world = *game.world();
     const std::vector<Player*> players = game.PList();
     ASSERT_EQ(players.size(), 2u);
+    ASSERT_EQ(testsupport::restart(game), "");
     const unsigned int theSeed = seed();
     std::mt19937 random(theSeed);
     std::uniform_int_distribution<size_t> anyKey(0, std::size(kKeys) - 1);
@@ -101,7 +80,7 @@ TEST(RandomPlay, HundredThousandFramesKeepEveryRule) {
         for (int n = eventCount(random); n > 0; --n) {
             const SDL_Keycode key = kKeys[anyKey(random)];
             const bool down = chance(random) < pressChance;
-            ASSERT_TRUE(pushKey(key, down)) << SDL_GetError();
+            ASSERT_TRUE(testsupport::pushKey(down ? SDL_KEYDOWN : SDL_KEYUP, key)) << SDL_GetError();
             if (down)
                 pressed.insert(key);
             else
@@ -140,58 +119,34 @@ TEST(RandomPlay, HundredThousandFramesKeepEveryRule) {
         }
         SCOPED_TRACE("seed " + std::to_string(theSeed) + ", frame " + std::to_string(frame));
 
-        // Every line the game wrote is one of its own; one warning per unbound key held.
+        // The rules of every frame, then what only frames run stage by stage can show.
+        ASSERT_EQ(testsupport::brokenRule(game, pressed, out), "");
         std::istringstream lines(out);
-        long frameWarnings = 0;
-        bool clashed = false;
         for (std::string line; std::getline(lines, line);) {
             if (line == "Game Warning : Invalid Input")
-                ++frameWarnings;
+                ++warnings;
             else if (line == "Active collision !")
-                ++clashes, clashed = true;
-            else if (line == "Player 1 hit Player 2 !" || line == "Player 2 hit Player 1 !")
-                ++hits;
+                ++clashes;
             else
-                ADD_FAILURE() << "unexpected output: " << line;
+                ++hits;
         }
-        const long heldUnbound = std::count_if(pressed.begin(), pressed.end(), isUnbound);
-        ASSERT_EQ(frameWarnings, heldUnbound);
-        warnings += frameWarnings;
-
-        // Escape held during the dispatch ends the game, nothing else does.
-        ASSERT_EQ(game.quit(), pressed.count(SDLK_ESCAPE) == 1);
         game.quit() = false;
 
-        // The held keys: exactly the keys pressed and not released, but for F1 and F2, which the
-        // collision step sets in every frame, whatever the keyboard did: present exactly when that
-        // player was found with nothing under it. A real F1 press therefore counts only for the
-        // dispatch of its own frame, and a real release of a falling player's key is undone.
+        // F1 and F2, which the collision step sets in every frame, whatever the keyboard did, are
+        // present exactly when that player was found with nothing under it. A real F1 press therefore
+        // counts only for the dispatch of its own frame, and a real release of a falling player's key
+        // is undone.
         const std::set<int>& held = game.currInputs();
-        ASSERT_EQ(withoutFallKeys(held), withoutFallKeys(pressed));
         for (size_t i = 0; i < players.size(); ++i) {
-            if (held.count(kFallKeys[i])) ++falls[i];
+            if (held.count(testsupport::kFallKeyOf[i])) ++falls[i];
             if (!whole && !ownUpdate) {
-                ASSERT_EQ(held.count(kFallKeys[i]) == 1, unsupported[i]) << "player " << i + 1;
+                ASSERT_EQ(held.count(testsupport::kFallKeyOf[i]) == 1, unsupported[i]) << "player " << i + 1;
             }
         }
 
         for (size_t i = 0; i < players.size(); ++i) {
-            const Player& p = *players[i];
-            const Animation& a = p.currAnim();
-            const auto known = kDurations.find(a.name());
-            ASSERT_NE(known, kDurations.end()) << "player " << i + 1 << " plays \"" << a.name() << "\"";
-            ASSERT_EQ(a.duration(), known->second) << a.name();
-            ASSERT_GE(a.progress(), 1u) << a.name();
-            ASSERT_LE(a.progress(), a.duration()) << a.name();
-            seen[i].see(p.pos());
-            // No robot is out of sight at the end of a frame, on any side. The one way out is a clash
-            // in Player 2's turn pushing Player 1 50 px, sideways, after Player 1's own collision step:
-            // its next turn sends it back.
-            if (outOfWindow(p.pos())) {
-                ASSERT_TRUE(clashed && i == 0) << "player " << i + 1 << " out of the window at ("
-                                               << p.pos().first << ", " << p.pos().second << ")";
-                ++pushedOut;
-            }
+            seen[i].see(players[i]->pos());
+            if (outOfWindow(players[i]->pos())) ++pushedOut;
         }
     }
 

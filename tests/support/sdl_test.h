@@ -3,8 +3,8 @@
 #ifndef TERVASK_TESTS_SUPPORT_SDL_TEST_H
 #define TERVASK_TESTS_SUPPORT_SDL_TEST_H
 
-// Helpers shared by the tests: a real renderer without the game, standard output capture, and a
-// temporary working directory holding only some of the game's pictures.
+// Helpers shared by the tests: a real renderer without the game and a temporary working directory
+// holding only some of the game's pictures; with the key pusher and the capture of the game's lines.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -13,9 +13,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
+
+#include "support/frame_output.h"
+#include "support/keys.h"
 
 namespace testsupport {
 
@@ -87,26 +89,6 @@ inline std::string textureRefusal(SDL_Renderer* renderer, const std::string& pat
     SDL_DestroyTexture(t);
     SDL_FreeSurface(s);
     return reason;
-}
-
-// Queues a key event (SDL_KEYDOWN or SDL_KEYUP) as the keyboard would, for the game to drain; false
-// when SDL refused it.
-inline bool pushKey(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.key.repeat = repeat;
-    e.key.keysym.sym = key;
-    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-    return SDL_PushEvent(&e) == 1;
-}
-
-// What fn writes to standard output (std::cout is flushed before the capture ends).
-inline std::string captureStdout(const std::function<void()>& fn) {
-    testing::internal::CaptureStdout();
-    fn();
-    std::cout.flush();
-    return testing::internal::GetCapturedStdout();
 }
 
 // The repository root: where the game's pictures are.
