@@ -15,16 +15,15 @@
 #include "Animation/AnimationFrame.h"
 #include "Toolbox.h"
 #include "gui/sprite.h"
+#include "support/rects.h"
 #include "support/sdl_test.h"
 
 namespace {
 
 using Pos = std::pair<int, int>;
 
-void expectRect(const SDL_Rect* actual, const SDL_Rect& expected) {
-    ASSERT_NE(actual, nullptr);
-    EXPECT_TRUE(SDL_RectEquals(actual, &expected)) << *actual << " instead of " << expected;
-}
+using testsupport::expectRect;
+using testsupport::expectRects;
 
 // Every rectangle an animation holds, over all its frames.
 std::vector<const SDL_Rect*> rectsOf(const Animation& a) {

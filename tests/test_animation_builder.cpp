@@ -19,6 +19,7 @@
 #include "Animation/AnimationBuilder.h"
 #include "Animation/AnimationFrame.h"
 #include "Toolbox.h"
+#include "support/rects.h"
 #include "support/sdl_test.h"
 
 // Names a robot picture in the test's output.
@@ -31,15 +32,8 @@ using Pos = std::pair<int, int>;
 // The builder's own table: the tests check what it loads, they do not keep a second list.
 const Table<Picture> kPictures = AnimationBuilder::pictures();
 
-void expectRect(const SDL_Rect* actual, const SDL_Rect& expected) {
-    ASSERT_NE(actual, nullptr);
-    EXPECT_TRUE(SDL_RectEquals(actual, &expected)) << *actual << " instead of " << expected;
-}
-
-void expectRects(const std::vector<SDL_Rect*>& actual, const std::vector<SDL_Rect>& expected) {
-    ASSERT_EQ(actual.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) expectRect(actual[i], expected[i]);
-}
+using testsupport::expectRect;
+using testsupport::expectRects;
 
 class AnimationBuilderTest : public testing::Test {
   protected:

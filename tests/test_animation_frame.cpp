@@ -14,6 +14,7 @@
 #include "Animation/AnimationFrame.h"
 #include "Toolbox.h"
 #include "gui/sprite.h"
+#include "support/rects.h"
 #include "support/sdl_test.h"
 
 namespace {
@@ -53,17 +54,8 @@ AnimationFrame makeFrame(const FrameValues& v) {
     return AnimationFrame(sprite, passive.get(), active.get(), v.center);
 }
 
-void expectRects(const std::vector<SDL_Rect*>& actual, const std::vector<SDL_Rect>& expected) {
-    ASSERT_EQ(actual.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i)
-        EXPECT_TRUE(SDL_RectEquals(actual[i], &expected[i]))
-            << "hitbox " << i << ": " << *actual[i] << " instead of " << expected[i];
-}
-
-void expectRect(const SDL_Rect* actual, const SDL_Rect& expected) {
-    ASSERT_NE(actual, nullptr);
-    EXPECT_TRUE(SDL_RectEquals(actual, &expected)) << *actual << " instead of " << expected;
-}
+using testsupport::expectRect;
+using testsupport::expectRects;
 
 // Every rectangle a frame holds: its sprite's, then its passive and active hitboxes.
 std::vector<const SDL_Rect*> rectsOf(const AnimationFrame& f) {
@@ -162,7 +154,7 @@ TEST_F(AnimationFrameTest, AddedHitboxesAreAdoptedAndAppended) {
     EXPECT_EQ(f.pHitBox().back(), p);
     EXPECT_EQ(f.aHitBox().back(), a);
     const SDL_Rect sameAsP{10, 20, 30, 40};
-    EXPECT_TRUE(SDL_RectEquals(f.pHitBox().back(), &sameAsP));
+    expectRect(f.pHitBox().back(), sameAsP);
     expectRects(f.pHitBox(), {{10, 20, 50, 100}, {10, 53, 50, 66}, {0, 0, 5, 5}, {10, 20, 30, 40}});
     expectRects(f.aHitBox(), {{10, 20, 50, 33}, {-40, 20, 50, 33}, {1, 2, 3, 4}});
 }
@@ -326,8 +318,9 @@ void PrintTo(const CollisionCase& c, std::ostream* os) { *os << c.name; }
 class AnimationFrameCollision : public AnimationFrameTest,
                                 public testing::WithParamInterface<CollisionCase> {};
 
-// Body at (10, 20, 30, 40), reach at (100, 20, 30, 40), picture far away at (500, 500, 50, 100): the
-// picture itself never collides.
+// Body at (10, 20, 30, 40), reach at (100, 20, 30, 40), picture far away at (500, 500, 50, 100): each
+// question sees only its own hitboxes, and the picture itself never collides. (Which rectangles meet is
+// the rule of tests/test_geometry.cpp.)
 TEST_P(AnimationFrameCollision, TouchesOnlyOverlappingHitboxes) {
     const CollisionCase& c = GetParam();
     const AnimationFrame f =
@@ -336,22 +329,13 @@ TEST_P(AnimationFrameCollision, TouchesOnlyOverlappingHitboxes) {
     EXPECT_EQ(f.collideP(&c.box), c.passive);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boxes, AnimationFrameCollision,
-    testing::Values(CollisionCase{"EqualToBody", {10, 20, 30, 40}, false, true},
-                    CollisionCase{"EqualToReach", {100, 20, 30, 40}, true, false},
-                    CollisionCase{"CoveringBoth", {0, 0, 200, 200}, true, true},
-                    CollisionCase{"BodysLastPixel", {39, 59, 1, 1}, false, true},
-                    CollisionCase{"ReachsFirstPixel", {90, 10, 11, 11}, true, false},
-                    CollisionCase{"SharesBodysRightEdge", {40, 20, 30, 40}, false, false},
-                    CollisionCase{"SharesBodysLeftEdge", {-20, 20, 30, 40}, false, false},
-                    CollisionCase{"SharesBodysTopEdge", {10, -20, 30, 40}, false, false},
-                    CollisionCase{"SharesBodysBottomEdge", {10, 60, 30, 40}, false, false},
-                    CollisionCase{"SharesReachsLeftEdge", {70, 20, 30, 40}, false, false},
-                    CollisionCase{"ZeroWidth", {10, 20, 0, 40}, false, false},
-                    CollisionCase{"NegativeHeight", {100, 20, 30, -1}, false, false},
-                    CollisionCase{"OnThePicture", {500, 500, 50, 100}, false, false}),
-    [](const testing::TestParamInfo<CollisionCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Boxes, AnimationFrameCollision,
+                         testing::Values(CollisionCase{"EqualToBody", {10, 20, 30, 40}, false, true},
+                                         CollisionCase{"EqualToReach", {100, 20, 30, 40}, true, false},
+                                         CollisionCase{"CoveringBoth", {0, 0, 200, 200}, true, true},
+                                         CollisionCase{"ReachsFirstPixel", {90, 10, 11, 11}, true, false},
+                                         CollisionCase{"OnThePicture", {500, 500, 50, 100}, false, false}),
+                         [](const testing::TestParamInfo<CollisionCase>& info) { return info.param.name; });
 
 TEST_F(AnimationFrameTest, FrameWithoutActiveHitboxNeverHits) {
     const AnimationFrame body = makeFrame({{10, 20, 50, 100}, _texture, {{10, 20, 50, 100}}, {}, {10, 20}});

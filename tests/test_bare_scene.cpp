@@ -17,6 +17,7 @@
 #include "GameEnv/WorldBuilder.h"
 #include "Toolbox.h"
 #include "bench/bare_scene.h"
+#include "support/rects.h"
 #include "support/sdl_test.h"
 
 namespace {
@@ -64,9 +65,8 @@ TEST(BareScene, DrawsTheSkyLevelAsTheGameBuildsIt) {
         ASSERT_LT(o[0], bare::kPictureCount);
         EXPECT_EQ(bare::kPictures[o[0]], fileOf(game.sprite().getTexture()));
         const SDL_Rect scene{o[1], o[2], o[3], o[4]};
-        EXPECT_TRUE(SDL_RectEquals(game.box(), &scene)) << scene << " instead of " << *game.box();
-        EXPECT_TRUE(SDL_RectEquals(game.sprite().getRect(), &scene))
-            << scene << " instead of " << *game.sprite().getRect();
+        testsupport::expectRect(game.box(), scene);
+        testsupport::expectRect(game.sprite().getRect(), scene);
     }
     EXPECT_EQ(bare::kPictures[bare::kBackground], fileOf(sky->sprite().getTexture())) << kFix;
     delete sky;

@@ -20,6 +20,7 @@
 #include "GameEnv/Obstacle.h"
 #include "GameEnv/Player.h"
 #include "support/game_harness.h"
+#include "support/rects.h"
 #include "support/sdl_test.h"
 
 namespace {
@@ -233,7 +234,7 @@ TEST_F(GameRules, AHeldActionKeyPostponesTheFall) {
 TEST_F(GameRules, PushOutOfAnObstacleTakesTheShorterWay) {
     Obstacle* cloud = _game.world()->obstacles()[6];
     const SDL_Rect upperRight{780, 250, 300, 60};
-    ASSERT_TRUE(SDL_RectEquals(cloud->box(), &upperRight));
+    ASSERT_EQ(*cloud->box(), upperRight);
     const struct {
         Pos at;
         Pos pinned;
@@ -257,8 +258,8 @@ TEST_F(GameRules, PushOutOfAnObstacleTakesTheShorterWay) {
         EXPECT_EQ(f->center(), c.pinned);
         const SDL_Rect body{c.pinned.first, c.pinned.second, 50, 100};
         ASSERT_EQ(f->pHitBox().size(), 1u);
-        EXPECT_TRUE(SDL_RectEquals(f->pHitBox()[0], &body));
-        EXPECT_TRUE(SDL_RectEquals(f->sprite().getRect(), &body)) << "the picture goes with the body";
+        EXPECT_EQ(*f->pHitBox()[0], body);
+        EXPECT_EQ(*f->sprite().getRect(), body) << "the picture goes with the body";
         p1()->nextAnim();
         EXPECT_EQ(p1()->pos(), c.pinned);
     }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tervask developers
 // SPDX-License-Identifier: Zlib
-// Rectangles, sprites and the intersection rule that every collision answer rests on. No game here:
-// the textures come from a renderer of the test's own.
+// Rectangles, sprites and the intersection rule that every collision answer rests on (the table of
+// tests/support/rects.h). No game here: the textures come from a renderer of the test's own.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "GameEnv/Obstacle.h"
 #include "Toolbox.h"
 #include "gui/sprite.h"
+#include "support/rects.h"
 #include "support/sdl_test.h"
 
 namespace {
@@ -203,74 +204,32 @@ TEST_F(Sprites, DestroyingASpriteLeavesItsSharedTextureUsable) {
     SDL_DestroyTexture(green);
 }
 
-// The rule the game relies on through every Collidable: rectangles must overlap by at least one pixel,
-// touching edges is not enough, and an empty or negative-size rectangle meets nothing.
-const SDL_Rect kBox{10, 20, 30, 40};
-const struct {
-    const char* what;
-    SDL_Rect other;
-    bool meets;
-} kAgainstBox[] = {
-    {"the same rectangle", {10, 20, 30, 40}, true},
-    {"one pixel in the last corner", {39, 59, 1, 1}, true},
-    {"covering it", {-100, -100, 1000, 1000}, true},
-    {"sharing the right edge", {40, 20, 30, 40}, false},
-    {"sharing the left edge", {-20, 20, 30, 40}, false},
-    {"sharing the bottom edge", {10, 60, 30, 40}, false},
-    {"sharing the top edge", {10, -20, 30, 40}, false},
-    {"zero width inside it", {20, 30, 0, 10}, false},
-    {"zero height inside it", {20, 30, 10, 0}, false},
-    {"negative width", {30, 30, -10, 10}, false},
-    {"negative height", {20, 50, 10, -10}, false},
-};
+// The rule the game relies on through every Collidable, each case both ways round: an obstacle's box,
+// a frame's body (passive) and a frame's reach (active) meet another rectangle exactly as the table says,
+// and each question sees only its own rectangles.
+TEST_F(Intersection, EveryCollidableMeetsOnlyRectanglesSharingAPixel) {
+    for (const testsupport::Meeting& m : testsupport::kMeetings) {
+        for (const bool swapped : {false, true}) {
+            const SDL_Rect& own = swapped ? m.b : m.a;
+            const SDL_Rect& other = swapped ? m.a : m.b;
+            SCOPED_TRACE(std::string(m.what) + (swapped ? ", the other way round" : ""));
+            // The pictures lie far away: only the boxes count.
+            Sprite picture(createRect(500, 500, 50, 50), _texA);
+            const Obstacle obstacle(picture, createRect(own.x, own.y, own.w, own.h));
+            EXPECT_EQ(obstacle.collideP(&other), m.meets) << "obstacle";
+            EXPECT_FALSE(obstacle.collideA(&other)) << "an obstacle never attacks";
 
-TEST_F(Intersection, ObstacleBoxMeetsOnlyOverlappingRectanglesAndNeverAttacks) {
-    Sprite picture(createRect(kBox.x, kBox.y, kBox.w, kBox.h), _texA);
-    const Obstacle obstacle(picture, createRect(kBox.x, kBox.y, kBox.w, kBox.h));
-    const Collidable& c = obstacle;
-    for (const auto& k : kAgainstBox) {
-        EXPECT_EQ(c.collideP(&k.other), k.meets) << k.what;
-        EXPECT_FALSE(c.collideA(&k.other)) << k.what;
-    }
-}
-
-TEST_F(Intersection, EmptyOrNegativeHitboxesMeetNothing) {
-    const SDL_Rect covering{-100, -100, 1000, 1000};
-    for (const SDL_Rect& degenerate : {SDL_Rect{10, 20, 0, 40}, SDL_Rect{10, 20, 30, 0},
-                                       SDL_Rect{40, 20, -30, 40}, SDL_Rect{10, 60, 30, -40}}) {
-        Sprite picture(createRect(10, 20, 30, 40), _texA);
-        const Obstacle obstacle(picture, createRect(degenerate.x, degenerate.y, degenerate.w, degenerate.h));
-        EXPECT_FALSE(obstacle.collideP(&covering)) << degenerate;
-        EXPECT_FALSE(obstacle.collideP(&degenerate)) << degenerate;
-    }
-}
-
-TEST_F(Intersection, FrameAnswersActiveAndPassiveFromTheirOwnHitboxes) {
-    // Body and strike side by side, sharing one edge: each question sees only its own list.
-    SDL_Rect* body = createRect(10, 20, 30, 40);
-    SDL_Rect* strike = createRect(40, 20, 30, 40);
-    const Sprite picture(createRect(10, 20, 60, 40), _texA);
-    const AnimationFrame frame(picture, {body}, {strike}, {10, 20});
-    const AnimationFrame unarmed(picture, {body}, {}, {10, 20});
-    delete body;  // the frames took copies
-    delete strike;
-
-    const struct {
-        const char* what;
-        SDL_Rect box;
-        bool active, passive;
-    } cases[] = {
-        {"the body", {10, 20, 30, 40}, false, true},
-        {"the strike", {40, 20, 30, 40}, true, false},
-        {"across the shared edge", {39, 30, 2, 1}, true, true},
-        {"the whole picture", {10, 20, 60, 40}, true, true},
-        {"beside both", {70, 20, 30, 40}, false, false},
-        {"empty, across the shared edge", {39, 30, 0, 1}, false, false},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(frame.collideA(&c.box), c.active) << c.what;
-        EXPECT_EQ(frame.collideP(&c.box), c.passive) << c.what;
-        EXPECT_FALSE(unarmed.collideA(&c.box)) << c.what << ": a frame without strike never attacks";
+            SDL_Rect* box = createRect(own.x, own.y, own.w, own.h);
+            SDL_Rect* elsewhere = createRect(5000, 5000, 10, 10);
+            const AnimationFrame body(picture, {box}, {elsewhere}, {own.x, own.y});
+            const AnimationFrame reach(picture, {elsewhere}, {box}, {own.x, own.y});
+            delete box;  // the frames took copies
+            delete elsewhere;
+            EXPECT_EQ(body.collideP(&other), m.meets) << "a frame's body";
+            EXPECT_FALSE(body.collideA(&other)) << "a frame's body never attacks";
+            EXPECT_EQ(reach.collideA(&other), m.meets) << "a frame's reach";
+            EXPECT_FALSE(reach.collideP(&other)) << "a frame's reach is no body";
+        }
     }
 }
 

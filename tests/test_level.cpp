@@ -22,6 +22,7 @@
 #include "GameEnv/WorldBuilder.h"
 #include "Toolbox.h"
 #include "gui/sprite.h"
+#include "support/rects.h"
 #include "support/sdl_test.h"
 
 namespace {
@@ -31,10 +32,8 @@ using Pos = std::pair<int, int>;
 const int kWidth = 1280;
 const int kHeight = 720;
 
-void expectRect(const SDL_Rect* actual, const SDL_Rect& expected) {
-    ASSERT_NE(actual, nullptr);
-    EXPECT_TRUE(SDL_RectEquals(actual, &expected)) << *actual << " instead of " << expected;
-}
+using testsupport::expectRect;
+using testsupport::expectRects;
 
 // Draws as the game's display does: the whole texture stretched onto the sprite's rectangle.
 void draw(SDL_Renderer* renderer, Drawable* d) {
@@ -125,22 +124,15 @@ TEST_F(LevelTest, ObstacleCenterIsTheMiddleOfItsBoxHalvedTowardZero) {
     }
 }
 
+// Which rectangles meet is the rule of tests/test_geometry.cpp; here, only the box counts, not the
+// picture, and a missing rectangle meets nothing.
 TEST_F(LevelTest, ObstacleTouchesOnlyThroughItsBoxAndNeverAttacks) {
     Obstacle* o = newObstacle({10, 20, 30, 40}, _red, {500, 500, 50, 50});
-    const struct {
-        const char* what;
-        SDL_Rect other;
-        bool touches;
-    } cases[] = {
-        {"its own box", {10, 20, 30, 40}, true},          {"its last pixel", {39, 59, 1, 1}, true},
-        {"the right edge only", {40, 20, 30, 40}, false}, {"the bottom edge only", {10, 60, 30, 40}, false},
-        {"zero width inside", {20, 30, 0, 10}, false},    {"zero height inside", {20, 30, 10, 0}, false},
-        {"its picture", {500, 500, 50, 50}, false},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(o->collideP(&c.other), c.touches) << c.what;
-        EXPECT_FALSE(o->collideA(&c.other)) << c.what;
-    }
+    const SDL_Rect box{10, 20, 30, 40};
+    const SDL_Rect picture{500, 500, 50, 50};
+    EXPECT_TRUE(o->collideP(&box));
+    EXPECT_FALSE(o->collideP(&picture));
+    EXPECT_FALSE(o->collideA(&box));
     EXPECT_FALSE(o->collideP(nullptr));
     EXPECT_FALSE(o->collideA(nullptr));
     delete o;
