@@ -25,18 +25,6 @@ using Pos = std::pair<int, int>;
 using testsupport::expectRect;
 using testsupport::expectRects;
 
-// Every rectangle an animation holds, over all its frames.
-std::vector<const SDL_Rect*> rectsOf(const Animation& a) {
-    std::vector<const SDL_Rect*> all;
-    for (unsigned int i = 0; i < a.duration(); ++i) {
-        const AnimationFrame* f = a.getFrame(i);
-        all.push_back(f->sprite().getRect());
-        all.insert(all.end(), f->pHitBox().begin(), f->pHitBox().end());
-        all.insert(all.end(), f->aHitBox().begin(), f->aHitBox().end());
-    }
-    return all;
-}
-
 class AnimationTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -161,7 +149,9 @@ TEST_F(AnimationTest, DrawingAndCollisionFollowTheCurrentFrame) {
     }
 }
 
-TEST_F(AnimationTest, AssignmentMidAnimationMakesAnIndependentCopy) {
+// Copies in general: tests/test_copies.cpp. An animation assigned mid-way keeps the source's place, and
+// from then on each moves on, and is pinned, alone.
+TEST_F(AnimationTest, AssignmentMidAnimationKeepsThePlaceAndMovesOnAlone) {
     std::vector<AnimationFrame*> given = frames({{0, 0}, {0, -75}});
     given.push_back(frame({0, -150}, true));
     given.push_back(frame({0, -75}, true));
@@ -175,13 +165,6 @@ TEST_F(AnimationTest, AssignmentMidAnimationMakesAnIndependentCopy) {
     EXPECT_EQ(copy.name(), "Jump");
     EXPECT_EQ(copy.duration(), 4u);
     EXPECT_EQ(copy.progress(), 3u);
-    for (unsigned int i = 0; i < 4; ++i) {
-        EXPECT_NE(copy.getFrame(i), source.getFrame(i));
-        EXPECT_TRUE(*copy.getFrame(i) == *source.getFrame(i)) << "frame " << i;
-    }
-    const std::vector<const SDL_Rect*> mine = rectsOf(copy);
-    for (const SDL_Rect* r : rectsOf(source))
-        EXPECT_EQ(std::find(mine.begin(), mine.end(), r), mine.end()) << "shared rectangle " << *r;
 
     EXPECT_EQ(copy.nextFrame(), Pos(0, -150));
     EXPECT_EQ(copy.progress(), 4u);
@@ -189,14 +172,6 @@ TEST_F(AnimationTest, AssignmentMidAnimationMakesAnIndependentCopy) {
     copy.holdPos({7, 7});
     EXPECT_EQ(source.nextFrame(), Pos(0, -150));
     expectRect(source.getFrame(3)->aHitBox()[0], {0, -75, 50, 33});
-
-    // Assigning to itself keeps what it was.
-    Animation& same = source;
-    source = same;
-    EXPECT_EQ(source.name(), "Jump");
-    EXPECT_EQ(source.duration(), 4u);
-    EXPECT_EQ(source.progress(), 4u);
-    EXPECT_EQ(source.getFrame(2)->center(), Pos(0, -150));
 }
 
 // The game never builds one, but an animation without frames must not bring the game down.

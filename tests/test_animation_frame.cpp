@@ -65,13 +65,6 @@ std::vector<const SDL_Rect*> rectsOf(const AnimationFrame& f) {
     return all;
 }
 
-void expectNoSharedRect(const AnimationFrame& a, const AnimationFrame& b) {
-    for (const SDL_Rect* r : rectsOf(a)) {
-        const std::vector<const SDL_Rect*> other = rectsOf(b);
-        EXPECT_EQ(std::find(other.begin(), other.end(), r), other.end()) << "shared rectangle " << *r;
-    }
-}
-
 SDL_Rect moved(SDL_Rect r, int dx, int dy) { return SDL_Rect{r.x + dx, r.y + dy, r.w, r.h}; }
 
 std::vector<SDL_Rect> moved(const std::vector<SDL_Rect>& rects, int dx, int dy) {
@@ -259,54 +252,6 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      false}),
     [](const testing::TestParamInfo<EqualityCase>& info) { return info.param.name; });
-
-TEST_F(AnimationFrameTest, AssignmentReplacesEverythingWithIndependentCopies) {
-    const FrameValues small{{0, 0, 50, 66}, _texture, {{0, 0, 50, 66}}, {{-50, 0, 50, 33}}, {0, -33}};
-    const AnimationFrame source = makeFrame(small);
-    AnimationFrame target = makeFrame({{500, 500, 10, 10},
-                                       _other,
-                                       {{1, 1, 1, 1}, {2, 2, 2, 2}, {3, 3, 3, 3}, {4, 4, 4, 4}, {5, 5, 5, 5}},
-                                       {{6, 6, 6, 6}, {7, 7, 7, 7}, {8, 8, 8, 8}},
-                                       {500, 500}});
-
-    target = source;
-    EXPECT_TRUE(target == source);
-    EXPECT_EQ(target.sprite().getTexture(), _texture);
-    EXPECT_EQ(target.center(), Pos(0, -33));
-    expectRects(target.pHitBox(), small.passive);
-    expectRects(target.aHitBox(), small.active);
-    expectNoSharedRect(target, source);
-
-    target.translate({40, 40});
-    EXPECT_FALSE(target == source);
-    EXPECT_EQ(source.center(), Pos(0, -33));
-    expectRect(source.sprite().getRect(), small.sprite);
-    expectRects(source.pHitBox(), small.passive);
-    expectRects(source.aHitBox(), small.active);
-}
-
-TEST_F(AnimationFrameTest, SelfAssignmentKeepsTheFrame) {
-    AnimationFrame f = makeFrame(robot());
-    const AnimationFrame before = makeFrame(robot());
-    AnimationFrame& same = f;
-    f = same;
-    EXPECT_TRUE(f == before);
-    EXPECT_EQ(f.pHitBox().size(), 3u);
-    EXPECT_EQ(f.aHitBox().size(), 2u);
-}
-
-TEST_F(AnimationFrameTest, CopyConstructionMakesAnEqualIndependentFrame) {
-    const AnimationFrame original = makeFrame(robot());
-    AnimationFrame copy(original);
-    EXPECT_TRUE(copy == original);
-    EXPECT_EQ(copy.sprite().getTexture(), _texture);
-    expectNoSharedRect(copy, original);
-
-    copy.translate({0, 0});
-    copy.pHitBox()[0]->w = 1;
-    EXPECT_FALSE(copy == original);
-    EXPECT_TRUE(original == makeFrame(robot()));
-}
 
 struct CollisionCase {
     const char* name;

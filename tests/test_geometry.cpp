@@ -91,42 +91,6 @@ class WithTextures : public testing::Test {
 using Sprites = WithTextures;
 using Intersection = WithTextures;
 
-TEST_F(Sprites, CopiesHaveTheirOwnEqualRectangleAndTheSameTexture) {
-    Sprite source(createRect(10, 20, 30, 40), _texA);
-    Sprite constructed(source);
-    // Assigned over a complete sprite, so its old rectangle must be released (the leak check sees it).
-    Sprite assigned(createRect(1, 2, 3, 4), _texB);
-    assigned = source;
-
-    for (Sprite* copy : {&constructed, &assigned}) {
-        SCOPED_TRACE(copy == &constructed ? "copy constructor" : "assignment");
-        EXPECT_TRUE(*copy == source);
-        EXPECT_TRUE(source == *copy);
-        EXPECT_EQ(copy->getTexture(), _texA);
-        ASSERT_NE(copy->getRect(), nullptr);
-        EXPECT_NE(copy->getRect(), source.getRect());
-        EXPECT_TRUE(hasValues(copy->getRect(), {10, 20, 30, 40}));
-
-        // Independent afterwards, both ways.
-        copy->getRect()->x = 11;
-        EXPECT_TRUE(hasValues(source.getRect(), {10, 20, 30, 40}));
-        EXPECT_FALSE(*copy == source);
-        copy->getRect()->x = 10;
-        source.getRect()->h = 41;
-        EXPECT_TRUE(hasValues(copy->getRect(), {10, 20, 30, 40}));
-        EXPECT_FALSE(*copy == source);
-        source.getRect()->h = 40;
-    }
-}
-
-TEST_F(Sprites, SelfAssignmentKeepsTheSprite) {
-    Sprite s(createRect(10, 20, 30, 40), _texA);
-    Sprite& alias = s;  // through an alias, as self-assignment happens in practice
-    s = alias;
-    EXPECT_EQ(s.getTexture(), _texA);
-    EXPECT_TRUE(hasValues(s.getRect(), {10, 20, 30, 40}));
-}
-
 TEST_F(Sprites, EqualMeansSameTextureAndEqualRectangleValues) {
     const Sprite reference(createRect(10, 20, 30, 40), _texA);
     const struct {

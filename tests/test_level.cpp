@@ -154,42 +154,6 @@ TEST_F(LevelTest, ObstacleCopiesItsSpriteAndAdoptsTheVeryBoxGiven) {
     expectRect(s.getRect(), {10, 20, 30, 40});
 }
 
-TEST_F(LevelTest, ObstacleCopiesOwnFreshRectanglesAndOutliveTheirSource) {
-    Obstacle* source = newObstacle({300, 350, 100, 101}, _red, {300, 350, 100, 101});
-    Obstacle constructed(*source);
-    // Assigned over a complete obstacle: its former box and picture must be released (LSan watches).
-    Obstacle* assigned = newObstacle({1, 2, 3, 4}, _green, {5, 6, 7, 8});
-    *assigned = *source;
-
-    for (Obstacle* copy : {&constructed, assigned}) {
-        EXPECT_NE(copy->box(), source->box());
-        EXPECT_NE(copy->sprite().getRect(), source->sprite().getRect());
-        EXPECT_NE(static_cast<const SDL_Rect*>(copy->sprite().getRect()), copy->box());
-        EXPECT_TRUE(copy->sprite() == source->sprite());
-        expectRect(copy->box(), {300, 350, 100, 101});
-        EXPECT_EQ(copy->center(), Pos(350, 400));
-    }
-    delete source;
-    for (Obstacle* copy : {&constructed, assigned}) {
-        expectRect(copy->box(), {300, 350, 100, 101});
-        expectRect(copy->sprite().getRect(), {300, 350, 100, 101});
-        EXPECT_EQ(copy->sprite().getTexture(), _red);
-        EXPECT_TRUE(copy->collideP(copy->box()));
-    }
-    delete assigned;
-}
-
-TEST_F(LevelTest, ObstacleSelfAssignmentKeepsIt) {
-    Obstacle* o = newObstacle({10, 20, 30, 40}, _red, {1, 2, 3, 4});
-    Obstacle& same = *o;
-    *o = same;
-    expectRect(o->box(), {10, 20, 30, 40});
-    expectRect(o->sprite().getRect(), {1, 2, 3, 4});
-    EXPECT_EQ(o->sprite().getTexture(), _red);
-    EXPECT_EQ(o->center(), Pos(25, 40));
-    delete o;
-}
-
 // ---- World ----
 
 struct ObstacleValues {
@@ -278,40 +242,6 @@ TEST_F(LevelTest, WorldWithoutObstaclesStillDrawsItsBackground) {
 static_assert(!std::is_copy_constructible_v<World>, "a world is never copied into a new one");
 static_assert(!std::is_constructible_v<World, World&>, "nor from a non-const world");
 static_assert(std::is_copy_assignable_v<World>, "a world can still be assigned");
-
-TEST_F(LevelTest, WorldAssignmentReplacesEverythingWithCopies) {
-    const std::vector<ObstacleValues> four = {{{1, 1, 1, 1}, {1, 1, 1, 1}},
-                                              {{2, 2, 2, 2}, {2, 2, 2, 2}},
-                                              {{3, 3, 3, 3}, {3, 3, 3, 3}},
-                                              {{4, 4, 4, 4}, {4, 4, 4, 4}}};
-    std::vector<Obstacle*> targetSources = newObstacles(four, _green);
-    std::vector<Obstacle*> sourceSources = newObstacles(kThree, _red);
-    Sprite targetBack(createRect(1, 2, 3, 4), _green);
-    Sprite sourceBack(createRect(0, 0, kWidth, kHeight), _red);
-    World target("Target", targetBack, targetSources);
-    World* source = new World("Sky World", sourceBack, sourceSources);
-    deleteAll(targetSources);
-    deleteAll(sourceSources);
-
-    // The target's four former obstacles are released (LSan watches), the source's three copied.
-    target = *source;
-    EXPECT_EQ(target.name(), "Sky World");
-    EXPECT_TRUE(target.sprite() == source->sprite());
-    EXPECT_NE(target.sprite().getRect(), source->sprite().getRect());
-    expectObstacles(target, kThree, _red);
-    for (size_t i = 0; i < target.obstacles().size() && i < source->obstacles().size(); ++i) {
-        EXPECT_NE(target.obstacles()[i], source->obstacles()[i]);
-        EXPECT_NE(target.obstacles()[i]->box(), source->obstacles()[i]->box());
-    }
-
-    delete source;
-    World& same = target;
-    target = same;
-    EXPECT_EQ(target.name(), "Sky World");
-    expectObstacles(target, kThree, _red);
-    expectRect(target.sprite().getRect(), {0, 0, kWidth, kHeight});
-    EXPECT_EQ(target.sprite().getTexture(), _red);
-}
 
 // ---- WorldBuilder ----
 
