@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tervask developers
 // SPDX-License-Identifier: Zlib
-// AnimationBuilder: the robot pictures of its table, the report of a missing one, the frame factory and the
-// ten animations, frame by frame.
+// AnimationBuilder: the robot pictures of its table (their loading: tests/test_picture_loading.cpp), the
+// frame factory and the ten animations, frame by frame.
 
 #include <gtest/gtest.h>
 
@@ -40,33 +40,6 @@ class AnimationBuilderTest : public testing::Test {
     testsupport::SdlRenderer _renderer;
 };
 
-TEST_F(AnimationBuilderTest, LoadsEveryPictureSilently) {
-    AnimationBuilder* builder = nullptr;
-    const std::string out =
-        testsupport::captureStdout([&] { builder = new AnimationBuilder(_renderer.get()); });
-    EXPECT_EQ(out, "");
-
-    // Exactly the table's keys, each its own texture (the destructor frees each entry once).
-    const std::map<std::string, SDL_Texture*>& textures = builder->textures();
-    EXPECT_EQ(textures.size(), kPictures.size());
-    std::set<SDL_Texture*> distinct;
-    for (const Picture& p : kPictures) {
-        SCOPED_TRACE(p.key);
-        const auto it = textures.find(p.key);
-        if (it == textures.end() || !it->second) {
-            ADD_FAILURE() << "no texture; is " << p.file << " there?";
-            continue;
-        }
-        int w = 0, h = 0;
-        EXPECT_EQ(SDL_QueryTexture(it->second, nullptr, nullptr, &w, &h), 0) << SDL_GetError();
-        EXPECT_GT(w, 0);
-        EXPECT_GT(h, 0);
-        distinct.insert(it->second);
-    }
-    EXPECT_EQ(distinct.size(), kPictures.size());
-    delete builder;
-}
-
 // The files of one folder whose names end with suffix, without it, sorted.
 std::set<std::string> stemsIn(const std::filesystem::path& folder, const std::string& suffix) {
     std::set<std::string> stems;
@@ -94,82 +67,6 @@ TEST(RobotPictures, TheTreeHoldsExactlyTheTablesPictures) {
     EXPECT_EQ(stemsIn(folder, ".png"), listed) << "images/Robot/ against AnimationBuilder's kTextures";
     EXPECT_EQ(stemsIn("assets/robot", ".svg"), listed)
         << "assets/robot/ against AnimationBuilder's kTextures";
-}
-
-class AnimationBuilderMissingPicture : public AnimationBuilderTest,
-                                       public testing::WithParamInterface<Picture> {};
-
-// Each builder reports a missing picture once, in its own line, and goes on with the others. Going
-// through every file also shows which key each file is loaded under.
-TEST_P(AnimationBuilderMissingPicture, ReportsItsKeyOnceAndLoadsTheOthers) {
-    const Picture& missing = GetParam();
-    const testsupport::TempWorkDir dir({missing.file});
-    SDL_ClearError();
-    ASSERT_EQ(IMG_Load(missing.file), nullptr);
-    const std::string error = SDL_GetError();
-    ASSERT_FALSE(error.empty());
-    const std::string line =
-        std::string("AnimationBuilder : Surface ") + missing.key + " non chargee. Erreur :" + error + "\n";
-
-    AnimationBuilder* first = nullptr;
-    AnimationBuilder* second = nullptr;
-    EXPECT_EQ(testsupport::captureStdout([&] { first = new AnimationBuilder(_renderer.get()); }), line);
-    EXPECT_EQ(testsupport::captureStdout([&] { second = new AnimationBuilder(_renderer.get()); }), line);
-    for (const AnimationBuilder* builder : {first, second}) {
-        EXPECT_EQ(builder->textures().size(), kPictures.size());
-        for (const Picture& p : kPictures) {
-            const auto it = builder->textures().find(p.key);
-            EXPECT_TRUE(it != builder->textures().end() &&
-                        (it->second == nullptr) == (std::string(p.key) == missing.key))
-                << p.key;
-        }
-    }
-    delete first;
-    delete second;
-}
-
-INSTANTIATE_TEST_SUITE_P(EachFile, AnimationBuilderMissingPicture,
-                         testing::ValuesIn(kPictures.begin(), kPictures.end()),
-                         [](const testing::TestParamInfo<Picture>& info) {
-                             return std::string(info.param.key);
-                         });
-
-// A picture that decodes but is wider than any texture the renderer can make is reported by each
-// builder like a missing one, with SDL's reason; its key keeps a null texture and the others load.
-TEST_F(AnimationBuilderTest, ReportsAPictureThatCannotBecomeATexture) {
-    const testsupport::TempWorkDir dir;
-    const char* const file = "images/Robot/robot_crouch.png";
-    ASSERT_TRUE(testsupport::writeTooWidePicture(_renderer.get(), dir.path() / file));
-    const std::string reason = testsupport::textureRefusal(_renderer.get(), file);
-    ASSERT_FALSE(reason.empty());
-    const std::string line = "AnimationBuilder : Surface crouch non chargee. Erreur :" + reason + "\n";
-
-    for (int n = 0; n < 2; ++n) {
-        AnimationBuilder* builder = nullptr;
-        EXPECT_EQ(testsupport::captureStdout([&] { builder = new AnimationBuilder(_renderer.get()); }), line);
-        EXPECT_EQ(builder->textures().size(), kPictures.size());
-        for (const Picture& p : kPictures)
-            EXPECT_EQ(builder->textures().at(p.key) == nullptr, std::string(p.key) == "crouch") << p.key;
-        delete builder;
-    }
-}
-
-// Loading a key again gives up the texture it held. SDL counts its outstanding allocations, every
-// texture's among them: twenty more reloads of one picture leave that count where one reload left it.
-TEST_F(AnimationBuilderTest, LoadingAKeyAgainReleasesItsFormerTexture) {
-    AnimationBuilder builder(_renderer.get());
-    builder.addTexture("crouch", "images/Robot/robot_crouch.png");
-    const int held = SDL_GetNumAllocations();
-    const std::string out = testsupport::captureStdout([&] {
-        for (int i = 0; i < 20; ++i) builder.addTexture("crouch", "images/Robot/robot_crouch.png");
-    });
-    EXPECT_EQ(SDL_GetNumAllocations(), held);
-    EXPECT_EQ(out, "");
-    EXPECT_EQ(builder.textures().size(), kPictures.size());
-    int w = 0, h = 0;
-    EXPECT_EQ(SDL_QueryTexture(builder.textures().at("crouch"), nullptr, nullptr, &w, &h), 0)
-        << SDL_GetError();
-    EXPECT_GT(w, 0);
 }
 
 class PlayerFrameTest : public AnimationBuilderTest {

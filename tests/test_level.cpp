@@ -248,48 +248,14 @@ static_assert(std::is_copy_assignable_v<World>, "a world can still be assigned")
 // The level pictures, in the order the builder loads them: the builder's own table.
 const Table<Picture> kPictures = WorldBuilder::pictures();
 
-std::vector<std::string> keysOf(const WorldBuilder& b) {
-    std::vector<std::string> keys;
-    for (const auto& entry : b.textures()) keys.push_back(entry.first);
-    return keys;
-}
-
-// The keys as the builder's map holds them, sorted.
-std::vector<std::string> sortedKeys() {
-    std::vector<std::string> keys;
-    for (const Picture& p : kPictures) keys.push_back(p.key);
-    std::sort(keys.begin(), keys.end());
-    return keys;
-}
-const std::vector<std::string> kKeys = sortedKeys();
-
-TEST_F(LevelTest, BuilderLoadsEveryPictureSilentlyUnderItsKey) {
-    std::optional<WorldBuilder> builder;
-    EXPECT_EQ(testsupport::captureStdout([&] { builder.emplace(_sdl.get()); }), "");
-    EXPECT_EQ(keysOf(*builder), kKeys);
-    for (const auto& p : kPictures) {
-        SCOPED_TRACE(p.key);
-        SDL_Texture* t = builder->textures().at(p.key);
-        ASSERT_NE(t, nullptr);
-        // The texture has the size of its own file, so no key holds another's picture.
-        SDL_Surface* picture = IMG_Load(p.file);
-        ASSERT_NE(picture, nullptr) << SDL_GetError();
-        int w = 0, h = 0;
-        ASSERT_EQ(SDL_QueryTexture(t, nullptr, nullptr, &w, &h), 0) << SDL_GetError();
-        EXPECT_EQ(w, picture->w);
-        EXPECT_EQ(h, picture->h);
-        SDL_FreeSurface(picture);
-    }
-}
-
-TEST_F(LevelTest, BuilderReportsEachMissingPictureAndBuildsTheLevelsAnyway) {
+// Without some of its pictures (their report: tests/test_picture_loading.cpp) the builder still builds
+// both levels, and an obstacle without its picture is still solid.
+TEST_F(LevelTest, BuilderBuildsTheLevelsWithoutTheirPictures) {
     const std::vector<std::vector<std::string>> missingCases = {
         {"red_square", "skyBack", "logo", "nuage"}, {"nuage"}, {"skyBack"}, {"red_square", "logo"}};
     for (const std::vector<std::string>& missing : missingCases) {
         auto isMissing = [&](const std::string& key) {
-            for (const std::string& m : missing)
-                if (m == key) return true;
-            return false;
+            return std::find(missing.begin(), missing.end(), key) != missing.end();
         };
         std::vector<std::string> files;
         std::string without;
@@ -302,24 +268,9 @@ TEST_F(LevelTest, BuilderReportsEachMissingPictureAndBuildsTheLevelsAnyway) {
         const testsupport::TempWorkDir dir(files);
 
         std::optional<WorldBuilder> builder;
-        const std::string out = testsupport::captureStdout([&] { builder.emplace(_sdl.get()); });
-
-        // One line per missing picture, in loading order, ending with SDL's own reason.
-        std::string expected;
-        for (const auto& p : kPictures) {
-            if (!isMissing(p.key)) continue;
-            EXPECT_EQ(IMG_Load(p.file), nullptr);
-            expected += std::string("WorldBuilder : Surface ") + p.key +
-                        " non chargee. Erreur :" + SDL_GetError() + "\n";
-        }
-        EXPECT_EQ(out, expected);
-        EXPECT_EQ(keysOf(*builder), kKeys);
-        for (const auto& p : kPictures)
-            EXPECT_EQ(builder->textures().at(p.key) == nullptr, isMissing(p.key)) << p.key;
-
+        testsupport::captureStdout([&] { builder.emplace(_sdl.get()); });
         World* sky = builder->sky();
         ASSERT_EQ(sky->obstacles().size(), WorldBuilder::skyLayout().size());
-        // An obstacle without its picture is still solid.
         for (size_t i = 0; i < sky->obstacles().size(); ++i) {
             const Obstacle* o = sky->obstacles()[i];
             EXPECT_TRUE(o->collideP(o->box())) << "row " << i + 1;
@@ -332,63 +283,6 @@ TEST_F(LevelTest, BuilderReportsEachMissingPictureAndBuildsTheLevelsAnyway) {
         EXPECT_EQ(other->obstacles().size(), WorldBuilder::collisionTestLayout().size());
         delete other;
     }
-}
-
-// A picture that decodes but is wider than any texture the renderer can make is reported like a
-// missing one, with SDL's reason, and its key keeps a null texture; the others load, the level builds.
-TEST_F(LevelTest, BuilderReportsAPictureThatCannotBecomeATexture) {
-    const testsupport::TempWorkDir dir;
-    ASSERT_TRUE(testsupport::writeTooWidePicture(_sdl.get(), dir.path() / "images/nuage.png"));
-    const std::string reason = testsupport::textureRefusal(_sdl.get(), "images/nuage.png");
-    ASSERT_FALSE(reason.empty());
-
-    std::optional<WorldBuilder> builder;
-    const std::string out = testsupport::captureStdout([&] { builder.emplace(_sdl.get()); });
-    EXPECT_EQ(out, "WorldBuilder : Surface nuage non chargee. Erreur :" + reason + "\n");
-    EXPECT_EQ(keysOf(*builder), kKeys);
-    for (const auto& p : kPictures)
-        EXPECT_EQ(builder->textures().at(p.key) == nullptr, std::string(p.key) == "nuage") << p.key;
-    World* sky = builder->sky();
-    EXPECT_EQ(sky->obstacles().size(), WorldBuilder::skyLayout().size());
-    delete sky;
-}
-
-// Loading a key again gives up the texture it held. SDL counts its outstanding allocations, every
-// texture's among them: twenty more reloads of one picture leave that count where one reload left it.
-TEST_F(LevelTest, BuilderLoadingAKeyAgainReleasesItsFormerTexture) {
-    std::optional<WorldBuilder> builder;
-    builder.emplace(_sdl.get());
-    builder->addTexture("nuage", "images/nuage.png");
-    const int held = SDL_GetNumAllocations();
-    const std::string out = testsupport::captureStdout([&] {
-        for (int i = 0; i < 20; ++i) builder->addTexture("nuage", "images/nuage.png");
-    });
-    EXPECT_EQ(SDL_GetNumAllocations(), held);
-    EXPECT_EQ(out, "");
-    EXPECT_EQ(keysOf(*builder), kKeys);
-    int w = 0, h = 0;
-    ASSERT_EQ(SDL_QueryTexture(builder->textures().at("nuage"), nullptr, nullptr, &w, &h), 0)
-        << SDL_GetError();
-    EXPECT_EQ(w, 600);
-    EXPECT_EQ(h, 120);
-}
-
-// A key loaded again from a picture that is missing is reported and holds no texture any more: its
-// former texture is gone, so the slot must not keep pointing at it (the builder's destruction would
-// then destroy it a second time, which the sanitizer build reports).
-TEST_F(LevelTest, BuilderReloadingAKeyFromAMissingPictureLeavesTheKeyEmpty) {
-    std::optional<WorldBuilder> builder;
-    builder.emplace(_sdl.get());
-    ASSERT_NE(builder->textures().at("nuage"), nullptr);
-    const int held = SDL_GetNumAllocations();
-    const std::string out =
-        testsupport::captureStdout([&] { builder->addTexture("nuage", "images/no_such_picture.png"); });
-    EXPECT_EQ(IMG_Load("images/no_such_picture.png"), nullptr);
-    EXPECT_EQ(out, std::string("WorldBuilder : Surface nuage non chargee. Erreur :") + SDL_GetError() + "\n");
-    EXPECT_EQ(keysOf(*builder), kKeys);
-    EXPECT_EQ(builder->textures().at("nuage"), nullptr);
-    EXPECT_LT(SDL_GetNumAllocations(), held) << "the former texture is released";
-    builder.reset();
 }
 
 // A level as the builder lays it out: every obstacle's picture and box are equal, separate rectangles.
