@@ -1,17 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Tervask developers
 // SPDX-License-Identifier: Zlib
 // AnimationBuilder: the robot pictures of its table (their loading: tests/test_picture_loading.cpp), the
-// frame factory and the ten animations, frame by frame.
+// frame factory and how a frame table becomes an animation.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <iterator>
-#include <map>
-#include <ostream>
 #include <set>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -21,9 +18,6 @@
 #include "Toolbox.h"
 #include "support/rects.h"
 #include "support/sdl_test.h"
-
-// Names a robot picture in the test's output.
-void PrintTo(const Picture& p, std::ostream* os) { *os << p.key; }
 
 namespace {
 
@@ -120,189 +114,68 @@ TEST_F(PlayerFrameTest, GivenBodyIsTakenAsItIs) {
     delete f;
 }
 
-// The ten animations, worked out frame by frame from the game's rules. Everything is relative to the
-// start position (x, y): a frame's centre, its sprite rectangle and its hitboxes.
-struct Box {
-    int x, y, w, h;
+// The builder's mechanics, on a recipe of the test's own (the game's ten frame tables are pinned by the
+// frame-data sheet, docs/frame-data.md, which the frame_sheet check makes again from them): each row
+// stands for its count of identical frames around its centre, the start moved by the row's offset; a
+// sprite box of width 0 is the 50 x 100 standing box there, any other is taken relative to the centre;
+// the body is the sprite's box; an attack box of width 0 is none. Worked out by hand below.
+class RecipeBuilder : public AnimationBuilder {
+  public:
+    using AnimationBuilder::AnimationBuilder;
+    using AnimationBuilder::build;
 };
 
-struct ExpectedFrame {
-    Pos centre;
-    const char* key;
-    Box sprite;
-    std::vector<Box> passive;
-    std::vector<Box> active;
+const AnimationBuilder::Row kTestRows[] = {
+    // texture key, centre dx, dy from the start, frames, sprite box, attack box
+    {"stand", 0, 0, 2, {0, 0, 0, 0}, {0, 0, 0, 0}},
+    {"crouch", 10, -5, 1, {0, 33, 50, 66}, {-25, 0, 75, 33}},
+    {"jump", -7, 20, 3, {0, 0, 0, 0}, {5, 10, 20, 30}},
 };
+const AnimationBuilder::Recipe kTestRecipe{"Test Move", kTestRows, std::size(kTestRows)};
 
-struct ExpectedAnimation {
-    const char* id;
-    Animation* (AnimationBuilder::*make)(const Pos&);
-    const char* name;
-    std::vector<ExpectedFrame> frames;
-};
-
-void PrintTo(const ExpectedAnimation& a, std::ostream* os) { *os << a.id; }
-
-// clang-format off
-const ExpectedAnimation kAnimations[] = {
-    {"Stand", &AnimationBuilder::stand, "Stand", {
-        {{0, 0}, "stand", {0, 0, 50, 100}, {{0, 0, 50, 100}}, {}},
-    }},
-    {"RightMove", &AnimationBuilder::moveRight, "Right Move", {
-        {{0, 0},  "right_move",  {0, 0, 50, 100},  {{0, 0, 50, 100}},  {}},
-        {{0, 0},  "right_move",  {0, 0, 50, 100},  {{0, 0, 50, 100}},  {}},
-        {{20, 0}, "right_move",  {20, 0, 50, 100}, {{20, 0, 50, 100}}, {}},
-        {{20, 0}, "right_move2", {20, 0, 50, 100}, {{20, 0, 50, 100}}, {}},
-        {{40, 0}, "right_move2", {40, 0, 50, 100}, {{40, 0, 50, 100}}, {}},
-        {{40, 0}, "stand",       {40, 0, 50, 100}, {{40, 0, 50, 100}}, {}},
-    }},
-    {"LeftMove", &AnimationBuilder::moveLeft, "Left Move", {
-        {{0, 0},   "left_move",  {0, 0, 50, 100},   {{0, 0, 50, 100}},   {}},
-        {{0, 0},   "left_move",  {0, 0, 50, 100},   {{0, 0, 50, 100}},   {}},
-        {{-20, 0}, "left_move",  {-20, 0, 50, 100}, {{-20, 0, 50, 100}}, {}},
-        {{-20, 0}, "left_move2", {-20, 0, 50, 100}, {{-20, 0, 50, 100}}, {}},
-        {{-40, 0}, "left_move2", {-40, 0, 50, 100}, {{-40, 0, 50, 100}}, {}},
-        {{-40, 0}, "stand",      {-40, 0, 50, 100}, {{-40, 0, 50, 100}}, {}},
-    }},
-    {"Jump", &AnimationBuilder::jump, "Jump", {
-        {{0, 0},    "jump",  {0, 0, 50, 100},    {{0, 0, 50, 100}},    {}},
-        {{0, 0},    "jump",  {0, 0, 50, 100},    {{0, 0, 50, 100}},    {}},
-        {{0, 0},    "jump",  {0, 0, 50, 100},    {{0, 0, 50, 100}},    {}},
-        {{0, -75},  "jump",  {0, -75, 50, 100},  {{0, -75, 50, 100}},  {}},
-        {{0, -75},  "jump",  {0, -75, 50, 100},  {{0, -75, 50, 100}},  {}},
-        {{0, -75},  "jump",  {0, -75, 50, 100},  {{0, -75, 50, 100}},  {}},
-        {{0, -150}, "jump",  {0, -150, 50, 100}, {{0, -150, 50, 100}}, {}},
-        {{0, -150}, "jump",  {0, -150, 50, 100}, {{0, -150, 50, 100}}, {}},
-        {{0, -150}, "jump",  {0, -150, 50, 100}, {{0, -150, 50, 100}}, {}},
-        {{0, -75},  "stand", {0, -75, 50, 100},  {{0, -75, 50, 100}},  {}},
-        {{0, -75},  "stand", {0, -75, 50, 100},  {{0, -75, 50, 100}},  {}},
-        {{0, -75},  "stand", {0, -75, 50, 100},  {{0, -75, 50, 100}},  {}},
-        {{0, 0},    "stand", {0, 0, 50, 100},    {{0, 0, 50, 100}},    {}},
-        {{0, 0},    "stand", {0, 0, 50, 100},    {{0, 0, 50, 100}},    {}},
-    }},
-    // The arc is 37, 75 and 150 px high: 37, not 38, at the first and last airborne positions.
-    {"RightJump", &AnimationBuilder::rightJump, "Right Jump", {
-        {{0, 0},      "jump_right",  {0, 0, 50, 100},      {{0, 0, 50, 100}},      {}},
-        {{40, -37},   "jump_right",  {40, -37, 50, 100},   {{40, -37, 50, 100}},   {}},
-        {{40, -37},   "jump_right",  {40, -37, 50, 100},   {{40, -37, 50, 100}},   {}},
-        {{80, -75},   "jump_right",  {80, -75, 50, 100},   {{80, -75, 50, 100}},   {}},
-        {{80, -75},   "jump_right",  {80, -75, 50, 100},   {{80, -75, 50, 100}},   {}},
-        {{120, -150}, "jump",        {120, -150, 50, 100}, {{120, -150, 50, 100}}, {}},
-        {{120, -150}, "jump",        {120, -150, 50, 100}, {{120, -150, 50, 100}}, {}},
-        {{160, -75},  "jump_right2", {160, -75, 50, 100},  {{160, -75, 50, 100}},  {}},
-        {{160, -75},  "jump_right2", {160, -75, 50, 100},  {{160, -75, 50, 100}},  {}},
-        {{200, -37},  "jump_right2", {200, -37, 50, 100},  {{200, -37, 50, 100}},  {}},
-        {{200, -37},  "jump_right2", {200, -37, 50, 100},  {{200, -37, 50, 100}},  {}},
-        {{240, 0},    "jump_right2", {240, 0, 50, 100},    {{240, 0, 50, 100}},    {}},
-        {{240, 0},    "stand",       {240, 0, 50, 100},    {{240, 0, 50, 100}},    {}},
-    }},
-    {"LeftJump", &AnimationBuilder::leftJump, "Left Jump", {
-        {{0, 0},       "jump_left",  {0, 0, 50, 100},       {{0, 0, 50, 100}},       {}},
-        {{-40, -37},   "jump_left",  {-40, -37, 50, 100},   {{-40, -37, 50, 100}},   {}},
-        {{-40, -37},   "jump_left",  {-40, -37, 50, 100},   {{-40, -37, 50, 100}},   {}},
-        {{-80, -75},   "jump_left",  {-80, -75, 50, 100},   {{-80, -75, 50, 100}},   {}},
-        {{-80, -75},   "jump_left",  {-80, -75, 50, 100},   {{-80, -75, 50, 100}},   {}},
-        {{-120, -150}, "jump",       {-120, -150, 50, 100}, {{-120, -150, 50, 100}}, {}},
-        {{-120, -150}, "jump",       {-120, -150, 50, 100}, {{-120, -150, 50, 100}}, {}},
-        {{-160, -75},  "jump_left2", {-160, -75, 50, 100},  {{-160, -75, 50, 100}},  {}},
-        {{-160, -75},  "jump_left2", {-160, -75, 50, 100},  {{-160, -75, 50, 100}},  {}},
-        {{-200, -37},  "jump_left2", {-200, -37, 50, 100},  {{-200, -37, 50, 100}},  {}},
-        {{-200, -37},  "jump_left2", {-200, -37, 50, 100},  {{-200, -37, 50, 100}},  {}},
-        {{-240, 0},    "jump_left2", {-240, 0, 50, 100},    {{-240, 0, 50, 100}},    {}},
-        {{-240, 0},    "stand",      {-240, 0, 50, 100},    {{-240, 0, 50, 100}},    {}},
-    }},
-    // Only the lower 66 rows, from y+33: the crouched body ends a pixel above the standing one.
-    {"Crouch", &AnimationBuilder::crouch, "Crouch", {
-        {{0, 0}, "crouch", {0, 33, 50, 66}, {{0, 33, 50, 66}}, {}},
-        {{0, 0}, "crouch", {0, 33, 50, 66}, {{0, 33, 50, 66}}, {}},
-    }},
-    {"Fall", &AnimationBuilder::fall, "Fall", {
-        {{0, 20}, "stand", {0, 20, 50, 100}, {{0, 20, 50, 100}}, {}},
-    }},
-    // The first phases differ: to the right the box's own top rows, to the left the 50 px in front.
-    {"AttackRight", &AnimationBuilder::attackRight, "Attack Right", {
-        {{0, 0}, "attack_right",  {0, 0, 50, 100}, {{0, 0, 50, 100}}, {{0, 0, 50, 33}}},
-        {{0, 0}, "attack_right",  {0, 0, 50, 100}, {{0, 0, 50, 100}}, {{0, 0, 50, 33}}},
-        {{0, 0}, "attack_right",  {0, 0, 50, 100}, {{0, 0, 50, 100}}, {{0, 0, 50, 33}}},
-        {{0, 0}, "attack_right2", {0, 0, 50, 100}, {{0, 0, 50, 100}}, {{0, 0, 75, 33}}},
-        {{0, 0}, "attack_right2", {0, 0, 50, 100}, {{0, 0, 50, 100}}, {{0, 0, 75, 33}}},
-        {{0, 0}, "attack_right2", {0, 0, 50, 100}, {{0, 0, 50, 100}}, {{0, 0, 75, 33}}},
-        {{0, 0}, "stand",         {0, 0, 50, 100}, {{0, 0, 50, 100}}, {}},
-    }},
-    {"AttackLeft", &AnimationBuilder::attackLeft, "Attack Left", {
-        {{0, 0}, "attack_left",  {0, 0, 50, 100}, {{0, 0, 50, 100}}, {{-50, 0, 50, 33}}},
-        {{0, 0}, "attack_left",  {0, 0, 50, 100}, {{0, 0, 50, 100}}, {{-50, 0, 50, 33}}},
-        {{0, 0}, "attack_left",  {0, 0, 50, 100}, {{0, 0, 50, 100}}, {{-50, 0, 50, 33}}},
-        {{0, 0}, "attack_left2", {0, 0, 50, 100}, {{0, 0, 50, 100}}, {{-25, 0, 75, 33}}},
-        {{0, 0}, "attack_left2", {0, 0, 50, 100}, {{0, 0, 50, 100}}, {{-25, 0, 75, 33}}},
-        {{0, 0}, "attack_left2", {0, 0, 50, 100}, {{0, 0, 50, 100}}, {{-25, 0, 75, 33}}},
-        {{0, 0}, "stand",        {0, 0, 50, 100}, {{0, 0, 50, 100}}, {}},
-    }},
-};
-// clang-format on
-
-SDL_Rect at(const Box& b, const Pos& start) { return {start.first + b.x, start.second + b.y, b.w, b.h}; }
-
-std::vector<SDL_Rect> at(const std::vector<Box>& boxes, const Pos& start) {
-    std::vector<SDL_Rect> out;
-    for (const Box& b : boxes) out.push_back(at(b, start));
-    return out;
-}
-
-class RobotAnimation : public AnimationBuilderTest,
-                       public testing::WithParamInterface<std::tuple<ExpectedAnimation, Pos>> {};
-
-void expectFrames(const AnimationBuilder& builder, const Animation& a, const ExpectedAnimation& expected,
-                  const Pos& start) {
-    EXPECT_EQ(a.name(), expected.name);
-    ASSERT_EQ(a.duration(), expected.frames.size());
-    EXPECT_EQ(a.progress(), 1u);
-    EXPECT_EQ(a.getFrame(a.duration()), nullptr);
-    std::set<const SDL_Rect*> rects;
-    size_t rectCount = 0;
-    for (unsigned int i = 0; i < a.duration(); ++i) {
-        SCOPED_TRACE(testing::Message() << "frame " << i + 1);
-        const ExpectedFrame& e = expected.frames[i];
-        const AnimationFrame* f = a.getFrame(i);
-        ASSERT_NE(f, nullptr);
-        EXPECT_EQ(f->center(), Pos(start.first + e.centre.first, start.second + e.centre.second));
-        SDL_Texture* texture = builder.textures().at(e.key);
-        ASSERT_NE(texture, nullptr) << "picture for " << e.key;
-        EXPECT_EQ(f->sprite().getTexture(), texture) << "expected " << e.key;
-        expectRect(f->sprite().getRect(), at(e.sprite, start));
-        expectRects(f->pHitBox(), at(e.passive, start));
-        expectRects(f->aHitBox(), at(e.active, start));
-
-        rects.insert(f->sprite().getRect());
-        rects.insert(f->pHitBox().begin(), f->pHitBox().end());
-        rects.insert(f->aHitBox().begin(), f->aHitBox().end());
-        rectCount += 1 + f->pHitBox().size() + f->aHitBox().size();
+TEST_F(AnimationBuilderTest, EachRowOfARecipeBecomesItsCountOfFramesAroundItsCentre) {
+    for (const Pos& start : {Pos(50, 250), Pos(-51, 333)}) {
+        SCOPED_TRACE(testing::Message() << "from (" << start.first << ", " << start.second << ")");
+        const int x = start.first, y = start.second;
+        const struct {
+            Pos centre;
+            const char* key;
+            SDL_Rect sprite;
+            std::vector<SDL_Rect> active;
+        } expected[] = {
+            {{x, y}, "stand", {x, y, 50, 100}, {}},
+            {{x, y}, "stand", {x, y, 50, 100}, {}},
+            {{x + 10, y - 5}, "crouch", {x + 10, y + 28, 50, 66}, {{x - 15, y - 5, 75, 33}}},
+            {{x - 7, y + 20}, "jump", {x - 7, y + 20, 50, 100}, {{x - 2, y + 30, 20, 30}}},
+            {{x - 7, y + 20}, "jump", {x - 7, y + 20, 50, 100}, {{x - 2, y + 30, 20, 30}}},
+            {{x - 7, y + 20}, "jump", {x - 7, y + 20, 50, 100}, {{x - 2, y + 30, 20, 30}}},
+        };
+        RecipeBuilder builder(_renderer.get());
+        const Animation* a = builder.build(kTestRecipe, start);
+        EXPECT_EQ(a->name(), "Test Move");
+        ASSERT_EQ(a->duration(), std::size(expected));
+        EXPECT_EQ(a->progress(), 1u);
+        std::set<const SDL_Rect*> rects;
+        size_t rectCount = 0;
+        for (unsigned int i = 0; i < a->duration(); ++i) {
+            SCOPED_TRACE(testing::Message() << "frame " << i + 1);
+            const AnimationFrame* f = a->getFrame(i);
+            EXPECT_EQ(f->center(), expected[i].centre);
+            EXPECT_EQ(f->sprite().getTexture(), builder.textures().at(expected[i].key)) << expected[i].key;
+            expectRect(f->sprite().getRect(), expected[i].sprite);
+            expectRects(f->pHitBox(), {expected[i].sprite});
+            expectRects(f->aHitBox(), expected[i].active);
+            rects.insert(f->sprite().getRect());
+            rects.insert(f->pHitBox().begin(), f->pHitBox().end());
+            rects.insert(f->aHitBox().begin(), f->aHitBox().end());
+            rectCount += 1 + f->pHitBox().size() + f->aHitBox().size();
+        }
+        // Each frame holds rectangles of its own, so moving one frame never moves another.
+        EXPECT_EQ(rects.size(), rectCount);
+        // Making an animation only reads the textures.
+        EXPECT_EQ(builder.textures().size(), kPictures.size());
+        delete a;
     }
-    // Each frame holds rectangles of its own, so moving one frame never moves another.
-    EXPECT_EQ(rects.size(), rectCount);
 }
-
-TEST_P(RobotAnimation, MatchesItsFrameTable) {
-    const ExpectedAnimation& expected = std::get<0>(GetParam());
-    const Pos start = std::get<1>(GetParam());
-    AnimationBuilder builder(_renderer.get());
-    const Animation* a = (builder.*expected.make)(start);
-    expectFrames(builder, *a, expected, start);
-    // Making an animation only reads the textures.
-    EXPECT_EQ(builder.textures().size(), kPictures.size());
-    delete a;
-}
-
-INSTANTIATE_TEST_SUITE_P(Builder, RobotAnimation,
-                         testing::Combine(testing::ValuesIn(kAnimations),
-                                          testing::Values(Pos(50, 250), Pos(-51, 333))),
-                         [](const testing::TestParamInfo<std::tuple<ExpectedAnimation, Pos>>& info) {
-                             const Pos p = std::get<1>(info.param);
-                             const auto coordinate = [](int v) {
-                                 return (v < 0 ? "Minus" : "") + std::to_string(v < 0 ? -v : v);
-                             };
-                             return std::string(std::get<0>(info.param).id) + "From" + coordinate(p.first) +
-                                    "_" + coordinate(p.second);
-                         });
 
 }  // namespace

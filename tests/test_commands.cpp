@@ -125,47 +125,29 @@ class TrackedCommand : public Command {
     int* _released;
 };
 
-TEST(InputMapDefaults, BindsOneGameKeyAndSixKeysPerPlayerEachToItsOwnCommand) {
+// Which key does what is the bindings table's (kDefaultBindings), checked against the controls the README
+// and the manual page document (tests/test_controls_docs.cpp). Here, the map's mechanics: every bound key
+// looks up its own command, which acts on the player of its map, and any other key finds nothing.
+TEST(InputMapDefaults, EveryBoundKeyLooksUpItsOwnCommandForItsMapsPlayer) {
     InputMap im;
-    EXPECT_EQ(im.GMap().size(), 1u);
-    EXPECT_EQ(im.P1Map().size(), 6u);
-    EXPECT_EQ(im.P2Map().size(), 6u);
     std::set<const Command*> distinct;
+    size_t bindings = 0;
     const std::pair<const std::map<int, Command*>*, int> maps[] = {
         {&im.GMap(), 0}, {&im.P1Map(), 1}, {&im.P2Map(), 2}};
     for (const auto& [map, target] : maps) {
+        EXPECT_FALSE(map->empty()) << "map " << target;
         for (const auto& [key, cmd] : *map) {
-            EXPECT_EQ(cmd->target(), target) << "key " << key;
+            SCOPED_TRACE("key " + std::to_string(key));
+            ASSERT_NE(cmd, nullptr);
+            EXPECT_EQ(im(key), cmd);
+            EXPECT_EQ(cmd->target(), target);
             distinct.insert(cmd);
+            ++bindings;
         }
     }
-    EXPECT_EQ(distinct.size(), 13u);
-}
-
-TEST(InputMapDefaults, LooksUpBoundKeysAndYieldsNullForOthers) {
-    const struct {
-        int key;
-        const char* name;
-        int target;
-    } bound[] = {
-        {27, "ExitCommand", 0},         {SDLK_q, "LeftCommand", 1},        {SDLK_d, "RightCommand", 1},
-        {SDLK_s, "DownCommand", 1},     {SDLK_SPACE, "JumpCommand", 1},    {SDLK_g, "AttackCommand", 1},
-        {SDLK_F1, "FallCommand", 1},    {SDLK_LEFT, "LeftCommand", 2},     {SDLK_RIGHT, "RightCommand", 2},
-        {SDLK_DOWN, "DownCommand", 2},  {SDLK_KP_ENTER, "JumpCommand", 2}, {1073741922, "AttackCommand", 2},
-        {1073741883, "FallCommand", 2},
-    };
-    InputMap im;
-    for (const auto& b : bound) {
-        SCOPED_TRACE("key " + std::to_string(b.key));
-        const Command* cmd = im(b.key);
-        ASSERT_NE(cmd, nullptr);
-        EXPECT_EQ(cmd->name(), b.name);
-        EXPECT_EQ(cmd->target(), b.target);
-    }
-    EXPECT_EQ(im(SDLK_F1), im(1073741882));
-    EXPECT_EQ(im(119), nullptr);  // w
-    EXPECT_EQ(im(SDLK_UP), nullptr);
-    EXPECT_EQ(im(0), nullptr);
+    EXPECT_EQ(distinct.size(), bindings) << "each key has a command of its own";
+    for (int unbound : {int{SDLK_w}, int{SDLK_UP}, int{SDLK_a}, 0})
+        EXPECT_EQ(im(unbound), nullptr) << "key " << unbound;
 }
 
 std::string printed(const InputMap& im) {
@@ -176,11 +158,12 @@ std::string printed(const InputMap& im) {
 
 TEST(InputMapRemap, MovesACommandToAFreeKey) {
     InputMap im;
+    const size_t p1 = im.P1Map().size();
     Command* left = im(SDLK_q);
     EXPECT_TRUE(im.remap(left, 119));
     EXPECT_EQ(im(119), left);
     EXPECT_EQ(im(SDLK_q), nullptr);
-    EXPECT_EQ(im.P1Map().size(), 6u);
+    EXPECT_EQ(im.P1Map().size(), p1);
 }
 
 TEST(InputMapRemap, RebindingToItsOwnKeyChangesNothing) {
@@ -196,14 +179,15 @@ TEST(InputMapRemap, RebindingToItsOwnKeyChangesNothing) {
 // leak otherwise, and as a double free if the map released it twice.
 TEST(InputMapRemap, ANewCommandTakesAKeyFromTheOtherPlayer) {
     InputMap im;
+    const size_t p1 = im.P1Map().size(), p2 = im.P2Map().size();
     Command* newLeft = new LeftCommand(2);
     EXPECT_FALSE(im.remap(newLeft, SDLK_q));
     EXPECT_EQ(im(SDLK_q), newLeft);
     ASSERT_EQ(im.P2Map().count(SDLK_q), 1u);
     EXPECT_EQ(im.P2Map().at(SDLK_q), newLeft);
     EXPECT_EQ(im.P1Map().count(SDLK_q), 0u);
-    EXPECT_EQ(im.P1Map().size(), 5u);
-    EXPECT_EQ(im.P2Map().size(), 7u);
+    EXPECT_EQ(im.P1Map().size(), p1 - 1);
+    EXPECT_EQ(im.P2Map().size(), p2 + 1);
 }
 
 TEST(InputMapRemap, ReleasesEachDisplacedCommandOnceAndKeepsTheMovedOne) {
@@ -228,12 +212,21 @@ TEST(InputMapRemap, ReleasesEachDisplacedCommandOnceAndKeepsTheMovedOne) {
 // Only a derived map can bind a command that acts on nobody; remap must still unbind and release it.
 class OpenInputMap : public InputMap {
   public:
+    void bindForGame(int key, Command* cmd) { _GeneralMap[key] = cmd; }
     void bindForPlayer1(int key, Command* cmd) { _P1Map[key] = cmd; }
+    void bindForPlayer2(int key, Command* cmd) { _P2Map[key] = cmd; }
+    void unbindAll() {
+        for (std::map<int, Command*>* map : {&_GeneralMap, &_P1Map, &_P2Map}) {
+            for (auto& entry : *map) delete entry.second;
+            map->clear();
+        }
+    }
 };
 
 TEST(InputMapRemap, ACommandForNobodyBindsNothingAndIsReleasedAtOnce) {
     int released = 0;
     OpenInputMap im;
+    const size_t p1 = im.P1Map().size(), p2 = im.P2Map().size();
     EXPECT_FALSE(im.remap(new TrackedCommand(5, &released), 27));
     EXPECT_EQ(released, 1);
     EXPECT_EQ(im(27), nullptr);  // Escape lost its binding all the same
@@ -244,10 +237,11 @@ TEST(InputMapRemap, ACommandForNobodyBindsNothingAndIsReleasedAtOnce) {
     EXPECT_EQ(released, 2);
     EXPECT_EQ(im(119), nullptr);
     EXPECT_EQ(im(SDLK_q), nullptr);
-    EXPECT_EQ(im.P1Map().size(), 5u);
-    EXPECT_EQ(im.P2Map().size(), 6u);
+    EXPECT_EQ(im.P1Map().size(), p1 - 1);
+    EXPECT_EQ(im.P2Map().size(), p2);
 }
 
+// The printout's form, on bindings of the test's own: each map's name, then its bindings in key order.
 TEST(InputMapPrint, WritesEveryBindingInKeyOrder) {
     const std::string expected =
         "General\n"
@@ -255,20 +249,16 @@ TEST(InputMapPrint, WritesEveryBindingInKeyOrder) {
         "\n"
         " P1 Map\n"
         " 32 : JumpCommand 1\n"
-        " 100 : RightCommand 1\n"
-        " 103 : AttackCommand 1\n"
         " 113 : LeftCommand 1\n"
-        " 115 : DownCommand 1\n"
-        " 1073741882 : FallCommand 1\n"
         "\n"
         " P2 Map\n"
-        " 1073741883 : FallCommand 2\n"
-        " 1073741903 : RightCommand 2\n"
-        " 1073741904 : LeftCommand 2\n"
-        " 1073741905 : DownCommand 2\n"
-        " 1073741912 : JumpCommand 2\n"
-        " 1073741922 : AttackCommand 2\n";
-    InputMap im;
+        " 1073741883 : FallCommand 2\n";
+    OpenInputMap im;
+    im.unbindAll();
+    im.bindForPlayer1(113, new LeftCommand(1));
+    im.bindForPlayer1(32, new JumpCommand(1));
+    im.bindForPlayer2(1073741883, new FallCommand(2));
+    im.bindForGame(27, new ExitCommand());
     std::ostringstream os;
     os << im << "end";  // the stream comes back for more
     EXPECT_EQ(os.str(), expected + "end");

@@ -302,23 +302,30 @@ void expectLevel(const World& w, const WorldBuilder& b, const Table<WorldBuilder
     }
 }
 
-TEST_F(LevelTest, SkyLevelIsTheFixedLayout) {
+// The builder's mechanics: each row of a layout becomes one obstacle, in order, its picture and its box
+// equal and separate rectangles, its texture the row's, on the full-window sky.
+TEST_F(LevelTest, BuilderLaysOutEachRowAsAnObstacleOfItsOwn) {
     WorldBuilder builder(_sdl.get());
     World* sky = builder.sky();
     expectLevel(*sky, builder, WorldBuilder::skyLayout());
-    ASSERT_GT(sky->obstacles().size(), 9u);
-    EXPECT_EQ(sky->obstacles()[7]->center(), Pos(150, 550));
-    EXPECT_EQ(sky->obstacles()[9]->center(), Pos(640, 470));
     delete sky;
-}
-
-TEST_F(LevelTest, CollisionTestLevelIsTheSmallLayout) {
-    WorldBuilder builder(_sdl.get());
     World* level = builder.collisionTest();
     expectLevel(*level, builder, WorldBuilder::collisionTestLayout());
     ASSERT_GT(level->obstacles().size(), 2u);
     EXPECT_EQ(level->obstacles()[2]->center(), Pos(350, 400));
     delete level;
+}
+
+// Where the sky level's clouds stand is its layout's to say, and the level drawn shows it
+// (SkyLevelShowsItsCloudsWhereTheirBoxesAre); these two, which the rules of play were worked out on
+// (docs/architecture.md, tests/test_game_rules.cpp), are written here by hand.
+TEST_F(LevelTest, SkyLevelHasTheCloudsThePlayWasWorkedOutOn) {
+    WorldBuilder builder(_sdl.get());
+    World* sky = builder.sky();
+    ASSERT_GT(sky->obstacles().size(), 9u);
+    expectRect(sky->obstacles()[7]->box(), {50, 520, 200, 60});  // the lower left cloud
+    EXPECT_EQ(sky->obstacles()[9]->center(), Pos(640, 470));
+    delete sky;
 }
 
 TEST_F(LevelTest, EachSkyLevelIsIndependent) {
