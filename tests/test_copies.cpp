@@ -72,6 +72,7 @@ struct Kind;
 
 template <>
 struct Kind<Sprite> {
+    static constexpr const char* kName = "Sprite";
     static Sprite* source(const Textures& t) { return new Sprite(createRect(10, 20, 30, 40), t.a); }
     static Sprite* other(const Textures& t) { return new Sprite(createRect(1, 2, 3, 4), t.b); }
     static std::vector<const SDL_Rect*> rects(const Sprite& s) { return {s.getRect()}; }
@@ -80,6 +81,7 @@ struct Kind<Sprite> {
 
 template <>
 struct Kind<Obstacle> {
+    static constexpr const char* kName = "Obstacle";
     static Obstacle* source(const Textures& t) {
         return newObstacle(t.a, {300, 350, 100, 101}, {300, 340, 100, 111});
     }
@@ -92,6 +94,7 @@ struct Kind<Obstacle> {
 
 template <>
 struct Kind<AnimationFrame> {
+    static constexpr const char* kName = "AnimationFrame";
     static AnimationFrame* source(const Textures& t) { return newFrame(t.a, 10, 2, 1); }
     // More hitboxes than the source, so that an assignment must release some.
     static AnimationFrame* other(const Textures& t) { return newFrame(t.b, 500, 5, 3); }
@@ -108,6 +111,7 @@ struct Kind<AnimationFrame> {
 
 template <>
 struct Kind<Animation> {
+    static constexpr const char* kName = "Animation";
     // Two frames in, so that the copy must keep where it is.
     static Animation* source(const Textures& t) {
         Animation* a = new Animation("Jump", {newFrame(t.a, 0, 1, 0), newFrame(t.a, 40, 1, 1),
@@ -139,6 +143,7 @@ struct Kind<Animation> {
 
 template <>
 struct Kind<World> {
+    static constexpr const char* kName = "World";
     static World* make(const Textures& t, const char* name, const std::vector<SDL_Rect>& boxes,
                        SDL_Texture* texture) {
         std::vector<Obstacle*> obstacles;
@@ -172,6 +177,14 @@ struct Kind<World> {
                 !Kind<Obstacle>::same(*x.obstacles()[i], *y.obstacles()[i]))
                 return false;
         return true;
+    }
+};
+
+// Names each type's tests after the type.
+struct KindNames {
+    template <typename T>
+    static std::string GetName(int) {
+        return Kind<T>::kName;
     }
 };
 
@@ -220,12 +233,12 @@ class Copies : public testing::Test {
 };
 
 using CopiedTypes = testing::Types<Sprite, Obstacle, AnimationFrame, Animation, World>;
-TYPED_TEST_SUITE(Copies, CopiedTypes);
+TYPED_TEST_SUITE(Copies, CopiedTypes, KindNames);
 // Animations and worlds are only ever assigned: nothing makes one new from another.
 template <typename T>
 using CopiesMadeNew = Copies<T>;
 using NewlyCopiedTypes = testing::Types<Sprite, Obstacle, AnimationFrame>;
-TYPED_TEST_SUITE(CopiesMadeNew, NewlyCopiedTypes);
+TYPED_TEST_SUITE(CopiesMadeNew, NewlyCopiedTypes, KindNames);
 static_assert(!std::is_constructible_v<Animation, Animation&> && !std::is_constructible_v<World, World&>);
 
 TYPED_TEST(CopiesMadeNew, IsEqualIndependentAndOutlivesItsSource) {

@@ -74,7 +74,14 @@ class PictureLoading : public testing::Test {
 };
 
 using Builders = testing::Types<AnimationBuilder, WorldBuilder>;
-TYPED_TEST_SUITE(PictureLoading, Builders);
+// Names each builder's tests after it.
+struct BuilderNames {
+    template <typename B>
+    static std::string GetName(int) {
+        return Builder<B>::kName;
+    }
+};
+TYPED_TEST_SUITE(PictureLoading, Builders, BuilderNames);
 
 TYPED_TEST(PictureLoading, EveryPictureLoadsSilentlyUnderItsOwnKey) {
     std::string out;
