@@ -169,7 +169,9 @@ TEST_F(AnimationBuilderTest, LoadingAKeyAgainReleasesItsFormerTexture) {
     const std::string out = testsupport::captureStdout([&] {
         for (int i = 0; i < 20; ++i) builder.addTexture("crouch", "images/Robot/robot_crouch.png");
     });
-    EXPECT_EQ(SDL_GetNumAllocations(), held);
+    if (testsupport::allocationsCounted()) {
+        EXPECT_EQ(SDL_GetNumAllocations(), held);
+    }
     EXPECT_EQ(out, "");
     EXPECT_EQ(builder.textures().size(), kPictures.size());
     int w = 0, h = 0;

@@ -441,7 +441,9 @@ TEST_F(LevelTest, BuilderLoadingAKeyAgainReleasesItsFormerTexture) {
     const std::string out = testsupport::captureStdout([&] {
         for (int i = 0; i < 20; ++i) builder->addTexture("nuage", "images/nuage.png");
     });
-    EXPECT_EQ(SDL_GetNumAllocations(), held);
+    if (testsupport::allocationsCounted()) {
+        EXPECT_EQ(SDL_GetNumAllocations(), held);
+    }
     EXPECT_EQ(out, "");
     EXPECT_EQ(keysOf(*builder), kKeys);
     int w = 0, h = 0;
@@ -465,7 +467,9 @@ TEST_F(LevelTest, BuilderReloadingAKeyFromAMissingPictureLeavesTheKeyEmpty) {
     EXPECT_EQ(out, std::string("WorldBuilder : Surface nuage non chargee. Erreur :") + SDL_GetError() + "\n");
     EXPECT_EQ(keysOf(*builder), kKeys);
     EXPECT_EQ(builder->textures().at("nuage"), nullptr);
-    EXPECT_LT(SDL_GetNumAllocations(), held) << "the former texture is released";
+    if (testsupport::allocationsCounted()) {
+        EXPECT_LT(SDL_GetNumAllocations(), held) << "the former texture is released";
+    }
     builder.reset();
 }
 

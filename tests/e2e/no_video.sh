@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: Zlib
 # Without a usable display the game says why and stops with a failure status, instead of running a
 # loop that nothing could ever show or close. No X server is needed. The tools folder holds
-# tervask_no_window, the game built so that its window can never be made although SDL starts.
+# tervask_no_window, the game built so that its window can never be made although SDL starts, and
+# renderer_probe, which says what renderer the SDL in use has on a driver.
 #   bash no_video.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS
 set -euo pipefail
 
@@ -15,6 +16,8 @@ game=$1
 no_window=$2/tervask_no_window
 [ -x "$game" ] || fail "no game executable at $game"
 [ -x "$no_window" ] || fail "no tervask_no_window in $2"
+probe=$2/renderer_probe
+[ -x "$probe" ] || fail "no renderer_probe in $2"
 
 # Runs the program with no display at all, its environment adjusted by the given `env` arguments, and
 # checks that it ends by itself within the given seconds with status 1, its first line the expected
@@ -43,12 +46,53 @@ check() {
     echo "$label: status $status, $first"
 }
 
+# Runs the program with no display, its environment adjusted by the given `env` arguments, on a driver
+# that has a renderer: it prints the report alone and runs on, unseen, until SIGTERM (which SDL makes a
+# request to quit), then ends with status 0.
+check_runs() {
+    local label=$1 program=$2
+    shift 2
+    env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_RENDER_SCALE_QUALITY "$@" "$program" >"$work/out" 2>"$work/err" &
+    pid=$!
+    for _ in $(seq 300); do
+        [ "$(cat "$work/out")" != "$REPORT" ] || break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    sleep 0.2
+    if ! kill -TERM "$pid" 2>/dev/null; then
+        cat "$work/out" >&2
+        fail "$label: the game ended by itself, where SDL gives it a renderer on the driver chosen"
+    fi
+    for _ in $(seq 20); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "$label: the game was still running 2 s after SIGTERM"
+    local status=0
+    wait "$pid" || status=$?
+    pid=
+    if [ "$status" -ne 0 ] || [ "$(cat "$work/out")" != "$REPORT" ]; then
+        cat "$work/out" >&2
+        fail "$label: expected the report alone and status 0 after SIGTERM, got status $status"
+    fi
+    echo "$label: ran until SIGTERM, then status $status"
+}
+
 init_failed="SDL n'a pas pu etre initialise. Erreur SDL : "
 # SDL itself cannot start.
 check nosuchdriver 30 "${init_failed}nosuchdriver not available" "$game" SDL_VIDEODRIVER=nosuchdriver
-# SDL starts and the window is made, but this driver has no accelerated renderer.
-check dummy 30 "Le renderer n'a pas pu etre cree. Erreur SDL : Couldn't find matching render driver" "$game" \
-    SDL_VIDEODRIVER=dummy
+# SDL starts and the window is made on a driver that shows nothing, chosen by the user. Whether it has
+# a renderer is SDL's business: SDL2's dummy driver has none, and the game says why and stops; SDL3's
+# (under sdl2-compat) has a software one, and the choice stands, as the offscreen driver's does.
+dummy_renderer=$(env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy timeout 30 "$probe") ||
+    fail "renderer_probe could not start SDL on the dummy driver"
+if [ -z "$dummy_renderer" ]; then
+    check dummy 30 "Le renderer n'a pas pu etre cree. Erreur SDL : Couldn't find matching render driver" "$game" \
+        SDL_VIDEODRIVER=dummy
+else
+    check_runs "dummy ($dummy_renderer renderer)" "$game" SDL_VIDEODRIVER=dummy
+fi
 # SDL starts but the window cannot be made: nothing is tried after it.
 check "no window" 30 "La fenetre n'a pas pu etre cree. Erreur SDL : no window for this test" "$no_window" \
     SDL_VIDEODRIVER=offscreen

@@ -39,7 +39,27 @@ $renderer
 printf 'World : Sky World\nPlayer 1 ready !\nPlayer 2 ready !\n'
 exit 1
 EOF
-    chmod +x "$work/$name/tervask" "$work/$name/tervask_no_window"
+    printf '#!/bin/sh\n' >"$work/$name/renderer_probe" # SDL2's dummy driver: no renderer
+    chmod +x "$work/$name/tervask" "$work/$name/tervask_no_window" "$work/$name/renderer_probe"
+}
+
+# Makes the stand-in NAME what the game is on an SDL whose dummy driver has a renderer (SDL3's): there
+# it prints the report and runs until SIGTERM, then ends with status 0. The fault is one of: stops (it
+# ends by itself), deaf (it ignores SIGTERM).
+dummy_renders() {
+    local name=$1 fault=${2:-} on_term='exit 0' run='while :; do sleep 0.1; done'
+    [ "$fault" != deaf ] || on_term=''
+    [ "$fault" != stops ] || run='exit 1'
+    mv "$work/$name/tervask" "$work/$name/tervask-sdl2"
+    cat >"$work/$name/tervask" <<EOF
+#!/bin/sh
+[ "\${SDL_VIDEODRIVER-}" = dummy ] || exec "$work/$name/tervask-sdl2"
+trap '$on_term' TERM
+printf 'World : Sky World\nPlayer 1 ready !\nPlayer 2 ready !\n'
+$run
+EOF
+    printf '#!/bin/sh\necho software\n' >"$work/$name/renderer_probe"
+    chmod +x "$work/$name/tervask"
 }
 
 # Runs no_video.sh on the stand-in NAME, which must fail on the given case: the line that says so
@@ -59,4 +79,13 @@ stand_in extra extra-line
 expect_case extra nosuchdriver
 stand_in goes-on no-return
 expect_case goes-on "no window"
+stand_in sdl3
+dummy_renders sdl3
+expect_success sdl3 bash "$check" "$work/sdl3/tervask" "$work/sdl3"
+stand_in stops
+dummy_renders stops stops
+expect_case stops "dummy (software renderer)"
+stand_in deaf
+dummy_renders deaf deaf
+expect_case deaf "dummy (software renderer)"
 echo "PASS"

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,16 @@ inline bool pushKey(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
     e.key.keysym.sym = key;
     e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
     return SDL_PushEvent(&e) == 1;
+}
+
+// Whether SDL counts its outstanding allocations (SDL_GetNumAllocations), which tests read to see a
+// texture released. sdl2-compat over SDL3 keeps no count (-1): the test then says so and leaves that
+// one assertion out; the rest of it stands.
+inline bool allocationsCounted() {
+    if (SDL_GetNumAllocations() >= 0) return true;
+    std::cout << "[  NOTE    ] SDL keeps no allocation count here: the release of the texture is not checked"
+              << std::endl;
+    return false;
 }
 
 // What fn writes to standard output (std::cout is flushed before the capture ends).
