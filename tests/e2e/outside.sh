@@ -71,8 +71,8 @@ pixel() {
 # Waits for open sky between the logo and the upper clouds, clearly blue; a game that is held up
 # before its first frame shows a black window.
 wait_sky() {
-    local colour='' r b
-    for _ in $(seq $((limit * 2))); do
+    local colour='' r b deadline=$((SECONDS + limit))
+    while [ "$SECONDS" -lt "$deadline" ]; do
         kill -0 "$pid" 2>/dev/null || failo "$1: the game ended by itself"
         colour=$(pixel 640 200) || true
         read -r r _ b <<<"$colour"
