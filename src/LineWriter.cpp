@@ -4,7 +4,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
-#include <poll.h>
+#include <sys/select.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,7 +53,7 @@ void LineWriter::emit() {
 // EAGAIN. So a pipe, FIFO or terminal is opened anew through /proc, which gives this process a private
 // opening of the same object, and that one is non-blocking. A regular file never makes a writer wait
 // for a reader, and is written through the descriptor itself. Whatever cannot be opened anew (a
-// socket, a terminal of another user, no /proc) is written only when poll says at once that it can
+// socket, a terminal of another user, no /proc) is written only when select says at once that it can
 // take data; a line short as ours then goes in whole unless another writer fills the gap first.
 int LineWriter::target(bool& guarded) {
     struct stat st;
@@ -75,8 +75,13 @@ int LineWriter::target(bool& guarded) {
 size_t LineWriter::put(int fd, bool guarded, const std::string& bytes) {
     if (fd < 0 || bytes.empty()) return 0;
     if (guarded) {
-        pollfd p{fd, POLLOUT, 0};
-        if (poll(&p, 1, 0) != 1 || !(p.revents & POLLOUT)) return 0;
+        // select rather than poll: the same answer, and FD_SET is fortified where poll is not.
+        if (fd >= FD_SETSIZE) return 0;
+        fd_set writable;
+        FD_ZERO(&writable);
+        FD_SET(fd, &writable);
+        timeval now{0, 0};
+        if (select(fd + 1, nullptr, &writable, nullptr, &now) != 1) return 0;
     }
     ssize_t n;
     do n = write(fd, bytes.data(), bytes.size());
