@@ -40,10 +40,7 @@ std::string desktopLine() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
         const char* value = SDL_getenv(name);
         if (!value) continue;
-        std::string shown(value);
-        for (char& c : shown)
-            if (static_cast<unsigned char>(c) < ' ' || c == '\x7f') c = '?';  // one line, whatever it holds
-        found += (found.empty() ? "" : ", ") + std::string(name) + "=\"" + shown + "\"";
+        found += (found.empty() ? "" : ", ") + std::string(name) + "=\"" + value + "\"";
     }
     if (found.empty()) found = "none of DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER is set";
     return "Desktop : " + found;
