@@ -143,7 +143,7 @@ stalled() {
     start_redirected ">\"$fifo\""
     find_window stalled
     exec {rw}>&-
-    hold_unbound 1
+    hold_unbound 0.5
     wait_sky "stalled, the FIFO full"
     # Read again: the filling, then what the game says next.
     head -c "$filled" <&"$rd" >/dev/null

@@ -56,6 +56,6 @@ OUTSIDE_LIMIT=3 expect_failure "a game held up by its output" "stalled, the FIFO
     bash "$check" "$work/blocks" "$tools" stalled
 expect_failure "a game that gives up on a write error" "full-device: exit status 1 after a held Escape, not 0" \
     bash "$check" "$work/gives-up" "$tools" full-device
-OUTSIDE_LIMIT=3 expect_failure "a game that waits on a FIFO picture" "fifo-pictures: no start-up report within 3 s" \
+OUTSIDE_LIMIT=2 expect_failure "a game that waits on a FIFO picture" "fifo-pictures: no start-up report within 2 s" \
     bash "$check" "$work/waits" "$tools" fifo-pictures
 echo "PASS"
