@@ -4,6 +4,7 @@
 // ten animations, frame by frame.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <iterator>
@@ -132,6 +133,22 @@ TEST_P(AnimationBuilderMissingPicture, ReportsItsKeyOnceAndLoadsTheOthers) {
     }
     delete first;
     delete second;
+}
+
+// A FIFO in the picture's place would make a reader wait for a writer: each builder reports it at once,
+// like a picture that cannot be opened, and goes on with the others.
+TEST_P(AnimationBuilderMissingPicture, ReportsAFifoInItsPlaceWithoutWaitingOnIt) {
+    const Picture& fifo = GetParam();
+    const testsupport::TempWorkDir dir({fifo.file});
+    ASSERT_EQ(mkfifo(fifo.file, 0600), 0);
+    const testsupport::Watchdog watchdog(20);
+    const std::string line = std::string("AnimationBuilder : Surface ") + fifo.key +
+                             " non chargee. Erreur :Couldn't open " + fifo.file + ": not a regular file\n";
+    AnimationBuilder* builder = nullptr;
+    EXPECT_EQ(testsupport::captureStdout([&] { builder = new AnimationBuilder(_renderer.get()); }), line);
+    for (const Picture& p : kPictures)
+        EXPECT_EQ(builder->textures().at(p.key) == nullptr, std::string(p.key) == fifo.key) << p.key;
+    delete builder;
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFile, AnimationBuilderMissingPicture,

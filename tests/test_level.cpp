@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -429,6 +430,56 @@ TEST_F(LevelTest, BuilderReportsAPictureThatCannotBecomeATexture) {
     World* sky = builder->sky();
     EXPECT_EQ(sky->obstacles().size(), WorldBuilder::skyLayout().size());
     delete sky;
+}
+
+// A path that names no regular file is refused at once, in the words of a picture that cannot be
+// opened: a FIFO would wait for a writer, a device may never end. A picture file reads as IMG_Load
+// reads it, and a path that cannot be opened is reported in SDL_image's own words.
+TEST_F(LevelTest, LoadPictureRefusesWhatIsNoRegularFileWithoutWaitingOnIt) {
+    const testsupport::TempWorkDir dir;
+    const testsupport::Watchdog watchdog(20);
+    ASSERT_EQ(mkfifo("images/fifo.png", 0600), 0);
+    for (const char* path : {"images/fifo.png", "images/Robot", "/dev/zero"}) {
+        SDL_ClearError();
+        EXPECT_EQ(loadPicture(path), nullptr) << path;
+        EXPECT_EQ(std::string(SDL_GetError()), std::string("Couldn't open ") + path + ": not a regular file");
+    }
+
+    SDL_Surface* ours = loadPicture("images/nuage.png");
+    SDL_Surface* theirs = IMG_Load("images/nuage.png");
+    ASSERT_NE(ours, nullptr) << SDL_GetError();
+    ASSERT_NE(theirs, nullptr) << SDL_GetError();
+    EXPECT_EQ(ours->format->format, theirs->format->format);
+    ASSERT_EQ(ours->w, theirs->w);
+    ASSERT_EQ(ours->h, theirs->h);
+    ASSERT_EQ(ours->pitch, theirs->pitch);
+    EXPECT_EQ(std::string(static_cast<const char*>(ours->pixels), ours->pitch * ours->h),
+              std::string(static_cast<const char*>(theirs->pixels), theirs->pitch * theirs->h));
+    SDL_FreeSurface(ours);
+    SDL_FreeSurface(theirs);
+
+    EXPECT_EQ(IMG_Load("images/no_such_picture.png"), nullptr);
+    const std::string missing = SDL_GetError();
+    SDL_ClearError();
+    EXPECT_EQ(loadPicture("images/no_such_picture.png"), nullptr);
+    EXPECT_EQ(SDL_GetError(), missing);
+}
+
+// Each level picture a FIFO in turn, as a hostile folder may hold: reported once, like a picture
+// that cannot be opened, its key left without a texture, and the others load.
+TEST_F(LevelTest, BuilderReportsAPictureThatIsAFifoWithoutWaitingOnIt) {
+    for (const Picture& fifo : kPictures) {
+        SCOPED_TRACE(fifo.key);
+        const testsupport::TempWorkDir dir({fifo.file});
+        ASSERT_EQ(mkfifo(fifo.file, 0600), 0);
+        const testsupport::Watchdog watchdog(20);
+        std::optional<WorldBuilder> builder;
+        const std::string out = testsupport::captureStdout([&] { builder.emplace(_sdl.get()); });
+        EXPECT_EQ(out, std::string("WorldBuilder : Surface ") + fifo.key +
+                           " non chargee. Erreur :Couldn't open " + fifo.file + ": not a regular file\n");
+        for (const auto& p : kPictures)
+            EXPECT_EQ(builder->textures().at(p.key) == nullptr, std::string(p.key) == fifo.key) << p.key;
+    }
 }
 
 // Loading a key again gives up the texture it held. SDL counts its outstanding allocations, every

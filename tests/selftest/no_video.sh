@@ -14,18 +14,28 @@ check=$(dirname "$0")/../e2e/no_video.sh
 # Writes a stand-in game and its no-window copy into the folder $work/NAME. Without a fault they
 # print what the real game prints: the first line for the driver asked for, then the report, and end
 # with status 1. The fault is one of: driver-list (a misspelt list of drivers offered), extra-line (a
-# line after the report), no-return (the window's failure goes on to the renderer).
+# line after the report), no-return (the window's failure goes on to the renderer), no-desktop (no
+# line after SDL's reason), display-unnamed (that line leaves DISPLAY out).
 stand_in() {
-    local name=$1 fault=${2:-} offered=x11,wayland,kmsdrm after='' renderer=''
+    local name=$1 fault=${2:-} offered=x11,wayland,kmsdrm after='' renderer='' desktop=desktop display=DISPLAY
     [ "$fault" != driver-list ] || offered=x11,wayand,kmsdrm
     [ "$fault" != extra-line ] || after='echo "Game Warning : Invalid Input"'
+    [ "$fault" != no-desktop ] || desktop=:
+    [ "$fault" != display-unnamed ] || display=NOT_DISPLAY
     mkdir "$work/$name"
     cat >"$work/$name/tervask" <<EOF
-#!/bin/sh
+#!/bin/bash
+desktop() {
+    local found='' name
+    for name in $display WAYLAND_DISPLAY SDL_VIDEODRIVER; do
+        [ -z "\${!name+set}" ] || found="\${found:+\$found, }\$name=\\"\${!name}\\""
+    done
+    echo "Desktop : \${found:-none of DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER is set}"
+}
 case "\${SDL_VIDEODRIVER-}" in
-    nosuchdriver) echo "SDL n'a pas pu etre initialise. Erreur SDL : nosuchdriver not available" ;;
+    nosuchdriver) echo "SDL n'a pas pu etre initialise. Erreur SDL : nosuchdriver not available"; $desktop ;;
     dummy) echo "Le renderer n'a pas pu etre cree. Erreur SDL : Couldn't find matching render driver" ;;
-    *) echo "SDL n'a pas pu etre initialise. Erreur SDL : $offered not available" ;;
+    *) echo "SDL n'a pas pu etre initialise. Erreur SDL : $offered not available"; $desktop ;;
 esac
 printf 'World : Sky World\nPlayer 1 ready !\nPlayer 2 ready !\n'
 $after
@@ -88,4 +98,8 @@ expect_case stops "dummy (software renderer)"
 stand_in deaf
 dummy_renders deaf deaf
 expect_case deaf "dummy (software renderer)"
+stand_in silent no-desktop
+expect_case silent nosuchdriver
+stand_in unnamed display-unnamed
+expect_case unnamed "no X server"
 echo "PASS"

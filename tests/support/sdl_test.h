@@ -120,6 +120,16 @@ inline std::string captureStdout(const std::function<void()>& fn) {
     return testing::internal::GetCapturedStdout();
 }
 
+// Ends the test program (SIGALRM) if it is still alive after the given seconds, so that a test of
+// something that must not wait fails instead of hanging.
+class Watchdog {
+  public:
+    explicit Watchdog(unsigned seconds) { alarm(seconds); }
+    ~Watchdog() { alarm(0); }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+};
+
 // The repository root: where the game's pictures are.
 inline std::filesystem::path sourceDir() {
     const char* dir = std::getenv("TERVASK_SOURCE_DIR");
