@@ -9,7 +9,7 @@
 // page still holds what the game makes. The words around the sections are written by hand.
 //
 // Usage, from the repository root, on SDL's offscreen driver (the game is built before main):
-//   SDL_VIDEODRIVER=offscreen tervask_map_numbers [--check] [page]     page: docs/architecture.md
+//   SDL_VIDEODRIVER=offscreen tervask_map_numbers [--check] [page...]     page: docs/architecture.md
 
 #include <SDL.h>
 
@@ -458,28 +458,8 @@ std::string fill(const std::string& page, const std::map<std::string, std::strin
     return out;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    bool check = false;
-    std::string page = "docs/architecture.md";
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--check")
-            check = true;
-        else if (!arg.empty() && arg[0] == '-') {
-            std::cerr << "usage: " << argv[0] << " [--check] [page]" << std::endl;
-            return 2;
-        } else
-            page = arg;
-    }
-    if (!Display::Instance().getRenderer()) {
-        std::cerr << "map numbers: the game has no renderer (run it on SDL's offscreen driver)" << std::endl;
-        return 1;
-    }
-    bool ok = true;
-    Game& game = Game::Instance();
-    const std::map<std::string, std::string> made = sections(game, ok);
+// Writes, or with check only compares, the generated sections of one page; 0 when all is well.
+int onePage(const std::string& page, const std::map<std::string, std::string>& made, bool check) {
     std::string text;
     if (!readFile(page, text)) {
         std::cerr << page << " is missing" << std::endl;
@@ -493,7 +473,6 @@ int main(int argc, char** argv) {
                   << std::endl;
         return 1;
     }
-    if (!ok) return 1;
     if (check) {
         int status = 0;
         for (const auto& m : made)
@@ -514,4 +493,33 @@ int main(int argc, char** argv) {
     }
     std::cout << "wrote the generated sections of " << page << std::endl;
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool check = false;
+    std::vector<std::string> pages;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--check")
+            check = true;
+        else if (!arg.empty() && arg[0] == '-') {
+            std::cerr << "usage: " << argv[0] << " [--check] [page...]" << std::endl;
+            return 2;
+        } else
+            pages.push_back(arg);
+    }
+    if (pages.empty()) pages.push_back("docs/architecture.md");
+    if (!Display::Instance().getRenderer()) {
+        std::cerr << "map numbers: the game has no renderer (run it on SDL's offscreen driver)" << std::endl;
+        return 1;
+    }
+    bool ok = true;
+    const std::map<std::string, std::string> made = sections(Game::Instance(), ok);
+    if (!ok) return 1;
+    // Several pages in one run (the check's spoilt copies) build the game once.
+    int status = 0;
+    for (const std::string& page : pages) status |= onePage(page, made, check);
+    return status;
 }
