@@ -75,9 +75,9 @@ page() {
     local want=$1 what=$2 file=$3 says=$4 lines
     lines=$(grep -F "$file:" <<<"$out" || true)
     if [ "$want" = pass ] && ! grep -q "^$file: $says" <<<"$lines"; then
-        echo "FAIL: $what: the check refused it:"; echo "$lines"; failures=$((failures + 1))
+        echo "FAIL: $what: the check refused it:"; echo "${lines:-$out}"; failures=$((failures + 1))
     elif [ "$want" = fail ] && ! grep -q "^$file: $says" <<<"$lines"; then
-        echo "FAIL: $what: the check did not refuse it, saying \"$says\":"; echo "$lines"
+        echo "FAIL: $what: the check did not refuse it, saying \"$says\":"; echo "${lines:-$out}"
         failures=$((failures + 1))
     else
         echo "ok: $what"; [ "$want" = pass ] || printf '    %s\n' "$lines"
