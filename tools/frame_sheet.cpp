@@ -57,7 +57,7 @@ const struct {
      [](Player& p) { p.moveRight(); },
      {},
      {"WalkingOffACloudEdgeFallsToTheFloor", "KeysTogether",
-      "PositionIsThePreviousFramesAnchorUntilTheLastFrame"}},
+      "PositionIsThePreviousFramesAnchorUntilTheLastFrame", "StandTakesItsPositionBeforeReleasingAnything"}},
     {"Left Move", [](Player& p) { p.moveLeft(); }, {}, {"KeysTogether"}},
     {"Jump", [](Player& p) { p.jump(); }, {}, {"AMoveTurnsAJumpSidewaysOnlyInItsFirstFrame", "KeysTogether"}},
     {"Right Jump",
