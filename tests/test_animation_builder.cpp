@@ -410,6 +410,25 @@ void expectFrames(const AnimationBuilder& builder, const Animation& a, const Exp
     EXPECT_EQ(rects.size(), rectCount);
 }
 
+// The builder's list of its animations (kRecipes, which the frame-data sheet walks) holds every
+// animation its operations make, in their order, and this test's table holds the same: a new animation
+// fails here until both know it.
+TEST_F(AnimationBuilderTest, ItsListOfAnimationsIsWhatItsOperationsMake) {
+    AnimationBuilder builder(_renderer.get());
+    const Table<const AnimationBuilder::Recipe*> recipes = AnimationBuilder::recipes();
+    ASSERT_EQ(recipes.size(), std::size(kAnimations)) << "kRecipes against this test's kAnimations";
+    for (size_t i = 0; i < recipes.size(); ++i) {
+        SCOPED_TRACE(kAnimations[i].id);
+        const Pos start(50, 250);
+        const Animation* made = (builder.*kAnimations[i].make)(start);
+        const Animation* listed = builder.build(*recipes[i], start);
+        EXPECT_EQ(listed->name(), made->name());
+        EXPECT_EQ(listed->duration(), made->duration());
+        delete made;
+        delete listed;
+    }
+}
+
 TEST_P(RobotAnimation, MatchesItsFrameTable) {
     const ExpectedAnimation& expected = std::get<0>(GetParam());
     const Pos start = std::get<1>(GetParam());
