@@ -11,8 +11,10 @@
 # the process the menu starts is the game itself, whose window it is, and SIGTERM to it (a desktop's
 # way of ending an application) ends the game with status 0. The uninstall target then removes
 # everything the install put in place, and, in a second install, leaves a file or a folder of someone
-# else's in the game's folders where it is, with the folders around it. The install writes nothing
-# into the build tree but the manifest cmake keeps there. Then the same game, installed in a Flatpak's
+# else's in the game's folders where it is, with the folders around it; beside a live install, it
+# removes a staged copy (DESTDIR) and leaves the live files byte for byte, and refuses to run under
+# any other DESTDIR than the last install's, or for a manifest that install did not write. The install
+# writes nothing into the build tree but the manifest cmake keeps there and the record of its DESTDIR. Then the same game, installed in a Flatpak's
 # layout (everything under /app, the launcher in bin/) and staged with DESTDIR as flatpak-builder and
 # Fedora's %cmake_install do, plays from that layout's menu entry. Nothing is installed on the system
 # and the build tree is left as it was.
@@ -47,7 +49,7 @@ else
     cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
         { cat "$work/install.log" >&2; fail "cmake --install into $prefix failed"; }
     written=$(find "$build" -path "$build/Testing" -prune -o ! -type d -newer "$work/before-install" -print |
-        grep -vxF "$manifest" || true)
+        grep -vxF -e "$manifest" -e "$record" || true)
     [ -z "$written" ] || fail "cmake --install wrote into the build tree: $written"
 fi
 launcher=$prefix/games/tervask
@@ -198,4 +200,43 @@ for thing in share/games/tervask/notes lib/games/tervask/saves share/licenses/te
     [ -e "$prefix/$thing" ] || fail "the uninstall target removed $thing, which it did not install"
 done
 [ ! -e "$prefix/share/games/tervask/images" ] || fail "the uninstall target left the empty images folder"
+
+# A live install and a staged copy of it (DESTDIR, as a package build stages one) side by side, at the
+# same paths under the stage: the uninstall runs only under the DESTDIR of the last install, the staged
+# one, and removes the stage's files, leaving the live ones byte for byte; with no DESTDIR or another
+# one it refuses, saying so, and removes nothing.
+rm -rf "$work/stage"
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log" >&2; fail "cmake --install into $prefix failed"; }
+cp -a "$work/stage" "$work/live.copy"
+staged=$work/staged
+DESTDIR=$staged cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log" >&2; fail "cmake --install with DESTDIR=$staged failed"; }
+diff -r --no-dereference "$work/stage" "$staged$work/stage" >/dev/null ||
+    fail "the staged install under $staged is not the live install's copy"
+for other in "" "$work/elsewhere"; do
+    if DESTDIR=$other cmake --build "$build" --target uninstall >"$work/uninstall.log" 2>&1; then
+        fail "the uninstall target ran with DESTDIR=\"$other\" after an install staged under $staged"
+    fi
+    grep -Fq "the last install was staged under DESTDIR=$staged" "$work/uninstall.log" ||
+        { cat "$work/uninstall.log" >&2; fail "the refused uninstall with DESTDIR=\"$other\" does not say why"; }
+    diff -r --no-dereference "$work/stage" "$staged$work/stage" >/dev/null ||
+        fail "the refused uninstall with DESTDIR=\"$other\" removed files"
+done
+DESTDIR=$staged/ cmake --build "$build" --target uninstall >"$work/uninstall.log" 2>&1 ||
+    { cat "$work/uninstall.log" >&2; fail "the uninstall target failed with DESTDIR=$staged/"; }
+left=$(find "$staged" ! -type d)
+[ -z "$left" ] || fail "the staged uninstall left files in the stage: $left"
+diff -r --no-dereference "$work/live.copy" "$work/stage" >&2 ||
+    fail "the staged uninstall changed the live install"
+# A manifest that is not the one the record was written with (put back by hand, or left by an install
+# that failed halfway) is not taken for it.
+echo "$prefix/games/tervask" >>"$manifest"
+if cmake --build "$build" --target uninstall >"$work/uninstall.log" 2>&1; then
+    fail "the uninstall target ran with a manifest the last install did not write"
+fi
+grep -Fq "does not say where the install of $manifest was staged" "$work/uninstall.log" ||
+    { cat "$work/uninstall.log" >&2; fail "the uninstall refused for another manifest does not say why"; }
+diff -r --no-dereference "$work/live.copy" "$work/stage" >&2 ||
+    fail "the uninstall refused for another manifest changed the live install"
 echo "PASS"
