@@ -10,7 +10,8 @@
 # share/licenses/); its control fields name the section, the SDL2 runtime libraries the binary links
 # to (SDL at least 2.0.22), Mesa's drivers and libdecor's plugin, and its description fits Debian's 79
 # columns. The stripped executable keeps no compiler notes. The package is only inspected, never
-# installed. (The release build, lintian and reproducibility: tests/release.sh.)
+# installed. (The release build, lintian and reproducibility: tests/release.sh.) In a tree configured
+# for another layout than Debian's, it skips.
 #   bash package.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS [DEB]
 # Given a DEB, it checks that package instead of packing the build tree (tests/selftest/package.sh
 # feeds it faulty ones).
@@ -24,6 +25,12 @@ source "$(dirname "$0")/../lib/verdict.sh"
 need cpack dpkg-deb dpkg-shlibdeps dpkg-parsechangelog file desktop-file-validate appstreamcli appstream-util \
     man readelf
 build=$(dirname "$(readlink -f "$1")")
+# The .deb is built in Debian's layout only: a tree configured for another (Fedora's, a Flatpak's) has
+# its install checked by install.sh, and no package of this kind to check.
+# shellcheck source=lib/layout.sh
+source "$(dirname "$0")/lib/layout.sh"
+read_layout "$build"
+need_debian_layout
 version=$(sed -n 's/^project(Tervask VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 [ -n "$version" ] || fail "no project version in CMakeLists.txt (run from the repository root)"
 arch=$(dpkg --print-architecture)

@@ -13,6 +13,11 @@ source "$(dirname "$0")/lib/expect.sh"
 check=$(dirname "$0")/../e2e/package.sh
 build=$(dirname "$(readlink -f "$1")")
 
+# The check skips for a tree that is not laid out as Debian's: so does this, before packing it.
+# shellcheck source=../e2e/lib/layout.sh
+source "$(dirname "$0")/../e2e/lib/layout.sh"
+read_layout "$build"
+need_debian_layout
 # shellcheck source=../e2e/lib/manifest.sh
 source "$(dirname "$0")/../e2e/lib/manifest.sh"
 keep_manifest "$build"
