@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Tervask developers
 # SPDX-License-Identifier: Zlib
 # Reads the latest entry of packaging/changelog, the one place a release is described, for the
-# metainfo: TERVASK_RELEASE_DATE (YYYY-MM-DD) and TERVASK_RELEASE_NOTES (its items as an XML list).
+# metainfo: TERVASK_RELEASE_DATE (YYYY-MM-DD) and TERVASK_RELEASE_NOTES (a line naming the version, then
+# its items as an XML list).
 # The entry must be for the project's version: the version is written once, in project().
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/changelog)
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/changelog lines)
@@ -15,7 +16,8 @@ if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
 endif()
 
 # Each item of the entry, its continuation lines joined, becomes one list item of the notes.
-set(TERVASK_RELEASE_NOTES "<ul>")
+# A paragraph first: a description may not start with a list (appstream-util validate).
+set(TERVASK_RELEASE_NOTES "<p>What is new in Tervask ${PROJECT_VERSION}:</p>\n        <ul>")
 set(item "")
 macro(tervask_add_item)
     if(NOT item STREQUAL "")

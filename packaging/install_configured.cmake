@@ -10,11 +10,12 @@ function(tervask_install_configured template dir name compress)
     set(TERVASK_LAUNCHER "${prefix}/${TERVASK_INSTALL_GAMESDIR}/tervask")
     set(TERVASK_EXECUTABLE "${prefix}/${TERVASK_INSTALL_EXECDIR}/tervask")
     set(TERVASK_PICTURES "${prefix}/${TERVASK_INSTALL_DATADIR}/images")
-    # A component install is the .deb's (see CMakeLists.txt): its licences are in the copyright file.
-    if(CMAKE_INSTALL_COMPONENT)
+    # A component install is the .deb's (see CMakeLists.txt), and a build without the licence texts a
+    # Debian package's: its licences are in the copyright file.
+    if(CMAKE_INSTALL_COMPONENT OR NOT TERVASK_INSTALL_LICENCEDIR)
         set(TERVASK_LICENCES "${prefix}/${TERVASK_INSTALL_DATAROOTDIR}/doc/tervask/copyright")
     else()
-        set(TERVASK_LICENCES "${prefix}/${TERVASK_INSTALL_DATAROOTDIR}/licenses/tervask/")
+        set(TERVASK_LICENCES "${prefix}/${TERVASK_INSTALL_LICENCEDIR}/")
     endif()
     file(READ "${template}" text)
     string(CONFIGURE "${text}" text @ONLY)

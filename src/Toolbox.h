@@ -35,6 +35,10 @@ SDL_Rect* createRect(int x, int y, int w, int h);
 // Writes "x/y - w/h", nothing more.
 std::ostream& operator<<(std::ostream& os, const SDL_Rect& r);
 
+// The picture file at path as a surface, read as IMG_Load reads it, or null with SDL's error set. A
+// path that names no regular file (a FIFO, a folder, a device) is refused at once, without waiting on it.
+SDL_Surface* loadPicture(const std::string& path);
+
 // Loads a picture into textures[name], a texture for renderer, releasing the texture that key held. A
 // picture that cannot be read, or cannot become a texture for a renderer, is reported on standard output
 // in the name of its owner and leaves a null texture. Without any renderer every picture leaves a null

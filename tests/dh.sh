@@ -5,7 +5,9 @@
 # gets a minimal debian/ folder of its own (dh $@ --buildsystem=cmake, debhelper-compat 13, as a
 # packager writes it) and is built by `dpkg-buildpackage -us -uc -b`, dh's own test step included.
 # The build passes, the test step runs every unit and end-to-end entry and skips every lint entry
-# (they are for a git checkout), and lintian finds neither an error nor a warning in the result.
+# (they are for a git checkout), and lintian finds neither an error nor a warning in the result, which
+# carries no licence texts beside its copyright file. The test-only Build-Depends are marked
+# <!nocheck>, and a nocheck build (or one with BUILD_TESTING=OFF) configures without the tests.
 # The verdicts are first tried on known-bad logs. Nothing is installed: exits 77 (skipped) when a
 # tool or a build dependency is missing, or outside a git checkout.
 #   bash tests/dh.sh VERSION    (from the repository root; TERVASK_JOBS: the build's parallelism, 2)
@@ -46,6 +48,13 @@ check_copyright() {
     done
 }
 
+# check_no_tests CACHE: the CMake cache CACHE is of a tree configured without the tests and without
+# looking for Google Test.
+check_no_tests() {
+    grep -Fxq TERVASK_TESTS:BOOL=OFF "$1" || { echo "$1: the tests are on: $(grep '^TERVASK_TESTS:' "$1")"; return 1; }
+    ! grep '^GTest_DIR:' "$1" || { echo "$1: Google Test was looked for"; return 1; }
+}
+
 # check_lintian LOG: lintian's output holds no error (E:) and no warning (W:).
 check_lintian() {
     ! grep -E '^[EW]: ' "$1"
@@ -77,6 +86,10 @@ touch "$work/licences/Zlib.txt" "$work/licences/CC0-1.0.txt"
 printf 'Files: *\nCopyright: 2026 Someone\nLicense: Zlib\n\nLicense: CC0-1.0\n text\n' >"$work/bad.copyright"
 ! check_copyright "$work/bad.copyright" "$work/licences" >/dev/null ||
     fail "check_copyright passes a copyright file whose Zlib licence is only a Files field"
+for bad in 'TERVASK_TESTS:BOOL=ON' $'TERVASK_TESTS:BOOL=OFF\nGTest_DIR:PATH=/usr/lib/cmake/GTest'; do
+    echo "$bad" >"$work/bad.cache"
+    ! check_no_tests "$work/bad.cache" >/dev/null || fail "check_no_tests passes a cache holding $bad"
+done
 
 need_checkout .
 need dpkg-buildpackage dpkg-checkbuilddeps dh lintian
@@ -96,16 +109,19 @@ tervask ($version-1) unstable; urgency=medium
 
  -- The Tervask developers <tervask@example.org>  $(date -R -u -d "@$(cat "$src/SOURCE_DATE_EPOCH")")
 EOF
-# Everything the test step runs, the end-to-end checks' X server and tools included.
+# Everything the test step runs, the end-to-end checks' X server and tools included, marked as the
+# test step's alone: a nocheck build needs only the first line's.
 cat >"$src/debian/control" <<'EOF'
 Source: tervask
 Section: games
 Priority: optional
 Maintainer: The Tervask developers <tervask@example.org>
 Build-Depends: debhelper-compat (= 13), cmake, pkg-config, libsdl2-dev, libsdl2-image-dev,
- libgtest-dev, libgl1-mesa-dri, libegl-mesa0, xvfb, xauth, xdotool, libx11-dev, x11-utils,
- imagemagick, valgrind, desktop-file-utils, appstream, appstream-util, file, procps, man-db,
- groff-base
+ libgtest-dev <!nocheck>, libgl1-mesa-dri <!nocheck>, libegl-mesa0 <!nocheck>, xvfb <!nocheck>,
+ xauth <!nocheck>, xdotool <!nocheck>, libx11-dev <!nocheck>, x11-utils <!nocheck>,
+ imagemagick <!nocheck>, valgrind <!nocheck>, desktop-file-utils <!nocheck>, appstream <!nocheck>,
+ appstream-util <!nocheck>, file <!nocheck>, procps <!nocheck>, man-db <!nocheck>,
+ groff-base <!nocheck>
 Standards-Version: 4.6.2
 Rules-Requires-Root: no
 
@@ -126,7 +142,7 @@ export DEB_BUILD_MAINT_OPTIONS = hardening=+all
 	dh $@ --buildsystem=cmake
 
 override_dh_auto_configure:
-	dh_auto_configure -- -DTERVASK_BENCH=OFF
+	dh_auto_configure -- -DTERVASK_BENCH=OFF -DTERVASK_INSTALL_LICENSES=OFF
 EOF
 chmod +x "$src/debian/rules"
 # The copyright file as the tree states it.
@@ -134,10 +150,22 @@ cmake -DSOURCE_DIR="$src" -DOUTPUT="$src/debian/copyright" -P "$src/packaging/co
 
 dpkg_settle
 (cd "$src" && dpkg-checkbuilddeps) >"$work/deps.log" 2>&1 || skip "$(tail -n 1 "$work/deps.log")"
+# A build without tests, as dh configures it under DEB_BUILD_OPTIONS=nocheck and as other distributions
+# ask with CMake's BUILD_TESTING=OFF, configures without the tests and without Google Test.
+(cd "$src" && DEB_BUILD_OPTIONS=nocheck dh_auto_configure --builddirectory="$work/nocheck" -- -DTERVASK_BENCH=OFF) \
+    >"$work/nocheck.log" 2>&1 || { cat "$work/nocheck.log" >&2; fail "configuring with DEB_BUILD_OPTIONS=nocheck failed"; }
+cmake -S "$src" -B "$work/no-testing" -DBUILD_TESTING=OFF >"$work/no-testing.log" 2>&1 ||
+    { cat "$work/no-testing.log" >&2; fail "configuring with BUILD_TESTING=OFF failed"; }
+for tree in nocheck no-testing; do
+    check_no_tests "$work/$tree/CMakeCache.txt" || fail "the $tree build is configured with tests"
+done
+rm -rf "$work/nocheck" "$work/no-testing"
 # Unoptimised (noopt), which halves the build's time: what this checks does not depend on the
 # optimisation, and the plain test build and the release check build the optimised code.
-# Its end-to-end checks look for X display numbers from 200, clear of those of a suite running beside.
-(cd "$src" && TERVASK_XVFB_FROM=200 DEB_BUILD_OPTIONS="parallel=${TERVASK_JOBS:-2} noopt" dpkg-buildpackage -us -uc -b) \
+# Its end-to-end checks look for X display numbers from 200, or 50 above the base TERVASK_XVFB_FROM gives:
+# clear of those of the suite running beside, which starts its one X server at a time at that base.
+if [ -n "${TERVASK_XVFB_FROM:-}" ]; then displays=$((TERVASK_XVFB_FROM + 50)); else displays=200; fi
+(cd "$src" && TERVASK_XVFB_FROM=$displays DEB_BUILD_OPTIONS="parallel=${TERVASK_JOBS:-2} noopt" dpkg-buildpackage -us -uc -b) \
     >"$work/build.log" 2>&1 || { tail -n 200 "$work/build.log" >&2; fail "dpkg-buildpackage failed"; }
 
 obj=$(cd "$src" && ls -d obj-*)
@@ -152,6 +180,8 @@ grep -E '^ *[0-9]+/[0-9]+ Test +#' "$work/build.log"
 deb=$(ls "$work"/tervask_"$version"-1_*.deb)
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/tervask/copyright >"$work/copyright"
 check_copyright "$work/copyright" "$src/LICENSES" || fail "the dh build's copyright file lacks a licence"
+# ... and the licence texts are there only: Debian's policy wants no second copy.
+! dpkg-deb --contents "$deb" | grep -F './usr/share/licenses/' || fail "the dh build ships licence texts"
 
 changes=$(ls "$work"/tervask_"$version"-1_*.changes)
 # initial-upload-closes-no-bugs asks a first upload to the archive to close its ITP bug: that is the

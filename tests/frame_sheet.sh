@@ -2,52 +2,104 @@
 # SPDX-FileCopyrightText: 2026 The Tervask developers
 # SPDX-License-Identifier: Zlib
 # The committed frame-data sheet, docs/animations.png and docs/frame-data.md, is what today's frame
-# tables make. Then the check itself is shown to catch a stale table and a stale picture, and to let
-# through a picture whose colours are a few levels off, as another renderer's filtering would be.
-#   bash tests/frame_sheet.sh <tervask_frame_sheet>     from the repository root
+# tables make, and the generated sections of docs/architecture.md are what today's game makes. Then the
+# checks themselves are shown to catch a stale table, a stale picture and a stale or unmarked section,
+# and to let through a picture whose colours are a few levels off, as another renderer's filtering
+# would be. The pictures are spoilt with SDL_image (picture_edit), no tool beyond the build's own.
+#   bash tests/frame_sheet.sh <tervask_frame_sheet> <tervask_map_numbers> <picture_edit>
+# from the repository root, on SDL's offscreen driver (the map's tool builds the game).
 set -euo pipefail
-sheet=$1
+sheet=$1 map=$2 edit=$3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0
 
-# expect <pass|fail> <what> <dir>: runs the check on dir; a failure must name the command to run.
+# expect <pass|fail> <what> <tool> <target> [what a refusal says]: runs the check on target.
 expect() {
-    local want=$1 what=$2 dir=$3 out status=0
-    out=$("$sheet" --check "$dir" 2>&1) || status=$?
+    local want=$1 what=$2 tool=$3 target=$4 out status=0
+    out=$("$tool" --check "$target" 2>&1) || status=$?
     if [ "$want" = pass ] && [ "$status" -ne 0 ]; then
         echo "FAIL: $what: the check refused it:"; echo "$out"; failures=$((failures + 1))
-    elif [ "$want" = fail ] && { [ "$status" -eq 0 ] || ! grep -q 'run tools/frame-sheet.sh' <<<"$out"; }; then
-        echo "FAIL: $what: the check did not refuse it, naming tools/frame-sheet.sh:"; echo "$out"
+    elif [ "$want" = fail ] && { [ "$status" -eq 0 ] || ! grep -q "$5" <<<"$out"; }; then
+        echo "FAIL: $what: the check did not refuse it, saying \"$5\":"; echo "$out"
         failures=$((failures + 1))
     else
-        echo "ok: $what"; [ "$want" = pass ] || echo "    $out"
+        echo "ok: $what"; [ "$want" = pass ] || printf '    %s\n' "$out"
     fi
 }
+again='run tools/frame-sheet.sh'
 
-# case_dir <name>: a copy of the committed sheet in its own folder, for one case to spoil.
+# case_dir <name>: a copy of the committed sheet and page in its own folder, for one case to spoil.
 case_dir() {
     mkdir "$scratch/$1"
-    cp docs/animations.png docs/frame-data.md "$scratch/$1/"
+    cp docs/animations.png docs/frame-data.md docs/architecture.md "$scratch/$1/"
     echo "$scratch/$1"
 }
 
-expect pass "the committed sheet" docs
+# spoilt <dir> <file>: the spoiling of a case must have changed the file, whatever today's sheet holds.
+spoilt() {
+    if cmp -s "docs/$2" "$1/$2"; then
+        echo "FAIL: the case in $1 left $2 as it was: mend its spoiling in tests/frame_sheet.sh"
+        failures=$((failures + 1))
+    fi
+}
 
+expect pass "the committed sheet" "$sheet" docs
+
+# Each spoiling takes the first row of its table, whatever the animations are.
 dir=$(case_dir table)
-sed -i 's/^| Right Move | 6 |/| Right Move | 7 |/' "$dir/frame-data.md"
-expect fail "a table with one row out of date" "$dir"
+sed -E -i '0,/^(\| [^|]+ \| )([0-9]+) \|/s//\1\29 |/' "$dir/frame-data.md"
+spoilt "$dir" frame-data.md
+expect fail "a table with one row out of date" "$sheet" "$dir" "$again"
+
+dir=$(case_dir passes)
+awk 'row { sub(/\| [0-9]+ \|/, "| 99 |"); row = 0 } rule { row = 1; rule = 0 } /^\| Animation \| Passes /{ rule = 1 } { print }' \
+    docs/frame-data.md >"$dir/frame-data.md"
+spoilt "$dir" frame-data.md
+expect fail "a pass count out of date" "$sheet" "$dir" "$again"
 
 dir=$(case_dir picture)
-convert "$dir/animations.png" -fill '#00ff00' -draw 'rectangle 300,300,305,305' "$dir/animations.png"
-expect fail "a picture with a few pixels out of date" "$dir"
+"$edit" "$dir/animations.png" fill 300 300 6 6
+expect fail "a picture with a few pixels out of date" "$sheet" "$dir" "$again"
 
 dir=$(case_dir missing)
 rm "$dir/animations.png"
-expect fail "no picture" "$dir"
+expect fail "no picture" "$sheet" "$dir" "$again"
 
 dir=$(case_dir shaded)
-convert "$dir/animations.png" -channel RGB -evaluate subtract 5% +channel "$dir/animations.png"
-expect pass "a picture a few levels darker everywhere" "$dir"
+"$edit" "$dir/animations.png" darken 5
+expect pass "a picture a few levels darker everywhere" "$sheet" "$dir"
+
+# The page: a number of a generated section, a row of a worked table, a section without its markers.
+# One run of the map's tool judges the committed page and every spoilt copy: it builds the game once.
+dir=$(case_dir count)
+sed -i '/begin counts -->/,/end counts -->/s/^\(| animations | \)\([0-9]\)/\19\2/' "$dir/architecture.md"
+spoilt "$dir" architecture.md
+dir=$(case_dir worked)
+sed -i '/begin fall -->/,/end fall -->/s/^| 1 | /| 1 | F1, /' "$dir/architecture.md"
+spoilt "$dir" architecture.md
+dir=$(case_dir unmarked)
+sed -i '/generated by tools\/frame-sheet.sh: .* key-codes -->/d' "$dir/architecture.md"
+spoilt "$dir" architecture.md
+pages=(docs/architecture.md "$scratch"/{count,worked,unmarked}/architecture.md)
+out=$("$map" --check "${pages[@]}" 2>&1) || true
+
+# page <pass|fail> <what> <page> <what its line must say>: judges that page's lines of the run above.
+page() {
+    local want=$1 what=$2 file=$3 says=$4 lines
+    lines=$(grep -F "$file:" <<<"$out" || true)
+    if [ "$want" = pass ] && ! grep -q "^$file: $says" <<<"$lines"; then
+        echo "FAIL: $what: the check refused it:"; echo "${lines:-$out}"; failures=$((failures + 1))
+    elif [ "$want" = fail ] && ! grep -q "^$file: $says" <<<"$lines"; then
+        echo "FAIL: $what: the check did not refuse it, saying \"$says\":"; echo "${lines:-$out}"
+        failures=$((failures + 1))
+    else
+        echo "ok: $what"; [ "$want" = pass ] || printf '    %s\n' "$lines"
+    fi
+}
+page pass "the committed architecture page" docs/architecture.md 'every generated section matches the game$'
+page fail "a count out of date" "$scratch/count/architecture.md" "the generated section \"counts\" .*$again"
+page fail "a worked table's row out of date" "$scratch/worked/architecture.md" "the generated section \"fall\" .*$again"
+page fail "a section without its markers" "$scratch/unmarked/architecture.md" 'section "key-codes" has no markers'
 
 [ "$failures" -eq 0 ]

@@ -116,9 +116,9 @@ TEST_F(PlayerFrameTest, GivenBodyIsTakenAsItIs) {
 
 // The builder's mechanics, on a recipe of the test's own (the game's ten frame tables are pinned by the
 // frame-data sheet, docs/frame-data.md, which the frame_sheet check makes again from them): each row
-// stands for its count of identical frames around its centre, the start moved by the row's offset; a
-// sprite box of width 0 is the 50 x 100 standing box there, any other is taken relative to the centre;
-// the body is the sprite's box; an attack box of width 0 is none. Worked out by hand below.
+// stands for its count of identical frames around its centre, the start moved by the row's offset; the
+// sprite box, relative to that centre, is the body too; an attack box, relative to the centre too, of
+// width 0 is none. Worked out by hand below.
 class RecipeBuilder : public AnimationBuilder {
   public:
     using AnimationBuilder::AnimationBuilder;
@@ -127,9 +127,9 @@ class RecipeBuilder : public AnimationBuilder {
 
 const AnimationBuilder::Row kTestRows[] = {
     // texture key, centre dx, dy from the start, frames, sprite box, attack box
-    {"stand", 0, 0, 2, {0, 0, 0, 0}, {0, 0, 0, 0}},
+    {"stand", 0, 0, 2, {0, 0, 50, 100}, {0, 0, 0, 0}},
     {"crouch", 10, -5, 1, {0, 33, 50, 66}, {-25, 0, 75, 33}},
-    {"jump", -7, 20, 3, {0, 0, 0, 0}, {5, 10, 20, 30}},
+    {"jump", -7, 20, 3, {-3, 4, 40, 90}, {5, 10, 20, 30}},
 };
 const AnimationBuilder::Recipe kTestRecipe{"Test Move", kTestRows, std::size(kTestRows)};
 
@@ -146,9 +146,9 @@ TEST_F(AnimationBuilderTest, EachRowOfARecipeBecomesItsCountOfFramesAroundItsCen
             {{x, y}, "stand", {x, y, 50, 100}, {}},
             {{x, y}, "stand", {x, y, 50, 100}, {}},
             {{x + 10, y - 5}, "crouch", {x + 10, y + 28, 50, 66}, {{x - 15, y - 5, 75, 33}}},
-            {{x - 7, y + 20}, "jump", {x - 7, y + 20, 50, 100}, {{x - 2, y + 30, 20, 30}}},
-            {{x - 7, y + 20}, "jump", {x - 7, y + 20, 50, 100}, {{x - 2, y + 30, 20, 30}}},
-            {{x - 7, y + 20}, "jump", {x - 7, y + 20, 50, 100}, {{x - 2, y + 30, 20, 30}}},
+            {{x - 7, y + 20}, "jump", {x - 10, y + 24, 40, 90}, {{x - 2, y + 30, 20, 30}}},
+            {{x - 7, y + 20}, "jump", {x - 10, y + 24, 40, 90}, {{x - 2, y + 30, 20, 30}}},
+            {{x - 7, y + 20}, "jump", {x - 10, y + 24, 40, 90}, {{x - 2, y + 30, 20, 30}}},
         };
         RecipeBuilder builder(_renderer.get());
         const Animation* a = builder.build(kTestRecipe, start);
@@ -175,6 +175,44 @@ TEST_F(AnimationBuilderTest, EachRowOfARecipeBecomesItsCountOfFramesAroundItsCen
         // Making an animation only reads the textures.
         EXPECT_EQ(builder.textures().size(), kPictures.size());
         delete a;
+    }
+}
+
+// Every operation of the builder that makes an animation, in the order of kRecipes.
+const struct {
+    const char* id;
+    Animation* (AnimationBuilder::*make)(const Pos&);
+} kOperations[] = {
+    {"stand", &AnimationBuilder::stand},
+    {"moveRight", &AnimationBuilder::moveRight},
+    {"moveLeft", &AnimationBuilder::moveLeft},
+    {"jump", &AnimationBuilder::jump},
+    {"rightJump", &AnimationBuilder::rightJump},
+    {"leftJump", &AnimationBuilder::leftJump},
+    {"crouch", &AnimationBuilder::crouch},
+    {"fall", &AnimationBuilder::fall},
+    {"attackRight", &AnimationBuilder::attackRight},
+    {"attackLeft", &AnimationBuilder::attackLeft},
+};
+
+// The builder's list of its animations (kRecipes, which the frame-data sheet walks) holds every
+// animation its operations make, in their order, frame for frame, and this test's list of operations
+// holds the same: a new animation fails here until both know it.
+TEST_F(AnimationBuilderTest, ItsListOfAnimationsIsWhatItsOperationsMake) {
+    RecipeBuilder builder(_renderer.get());
+    const Table<const AnimationBuilder::Recipe*> recipes = AnimationBuilder::recipes();
+    ASSERT_EQ(recipes.size(), std::size(kOperations)) << "kRecipes against this test's kOperations";
+    for (size_t i = 0; i < recipes.size(); ++i) {
+        SCOPED_TRACE(kOperations[i].id);
+        const Pos start(50, 250);
+        const Animation* made = (builder.*kOperations[i].make)(start);
+        const Animation* listed = builder.build(*recipes[i], start);
+        EXPECT_EQ(listed->name(), made->name());
+        ASSERT_EQ(listed->duration(), made->duration());
+        for (unsigned int f = 0; f < made->duration(); ++f)
+            EXPECT_TRUE(*listed->getFrame(f) == *made->getFrame(f)) << "frame " << f + 1;
+        delete made;
+        delete listed;
     }
 }
 

@@ -56,7 +56,15 @@ TEST(BareScene, DrawsTheSkyLevelAsTheGameBuildsIt) {
         return std::string("(no picture)");
     };
     World* sky = builder.sky();
-    ASSERT_EQ(std::size(bare::kObstacles), sky->obstacles().size()) << kFix;
+    // A row appended to the layout and not to the scene, named so that it can be copied over.
+    std::string lacking;
+    const Table<WorldBuilder::Block> layout = WorldBuilder::skyLayout();
+    for (size_t i = std::size(bare::kObstacles); i < layout.size(); ++i)
+        lacking += " row " + std::to_string(i + 1) + " {\"" + layout[i].key + "\", " +
+                   std::to_string(layout[i].x) + ", " + std::to_string(layout[i].y) + ", " +
+                   std::to_string(layout[i].w) + ", " + std::to_string(layout[i].h) + "}";
+    ASSERT_EQ(std::size(bare::kObstacles), sky->obstacles().size())
+        << kFix << (lacking.empty() ? "" : "; kObstacles lacks the layout's" + lacking);
     for (size_t i = 0; i < sky->obstacles().size(); ++i) {
         SCOPED_TRACE("row " + std::to_string(i + 1) + kFix);
         const Obstacle& game = *sky->obstacles()[i];

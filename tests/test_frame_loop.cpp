@@ -264,6 +264,9 @@ TEST_F(FrameLoop, CloseRequestSetsQuitAndTheFrameGoesOn) {
     EXPECT_TRUE(_game.quit());
 }
 
+// Text events are not pushed here: an application-made one crashes sdl2-compat inside SDL3's
+// SDL_PushEvent. Every real key press makes one (SDL starts text input with the video), and
+// tests/e2e/play.sh shows that those change nothing: its walk, its unbound key and its warnings.
 TEST_F(FrameLoop, OtherEventsChangeNothing) {
     const Uint32 windowID = SDL_GetWindowID(Display::Instance().getWindow());
     std::vector<SDL_Event> events;
@@ -285,8 +288,6 @@ TEST_F(FrameLoop, OtherEventsChangeNothing) {
     SDL_Event& moved = add(SDL_WINDOWEVENT);
     moved.window.event = SDL_WINDOWEVENT_MOVED;
     moved.window.windowID = windowID;
-    SDL_Event& text = add(SDL_TEXTINPUT);
-    text.text.text[0] = 'd';
     add(SDL_KEYMAPCHANGED);
     add(SDL_FINGERDOWN);
     add(SDL_USEREVENT).user.code = SDLK_d;

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -283,6 +284,39 @@ TEST_F(LevelTest, BuilderBuildsTheLevelsWithoutTheirPictures) {
         EXPECT_EQ(other->obstacles().size(), WorldBuilder::collisionTestLayout().size());
         delete other;
     }
+}
+
+// A path that names no regular file is refused at once, in the words of a picture that cannot be
+// opened: a FIFO would wait for a writer, a device may never end. A picture file reads as IMG_Load
+// reads it, and a path that cannot be opened is reported in SDL_image's own words.
+TEST_F(LevelTest, LoadPictureRefusesWhatIsNoRegularFileWithoutWaitingOnIt) {
+    const testsupport::TempWorkDir dir;
+    const testsupport::Watchdog watchdog(20);
+    ASSERT_EQ(mkfifo("images/fifo.png", 0600), 0);
+    for (const char* path : {"images/fifo.png", "images/Robot", "/dev/zero"}) {
+        SDL_ClearError();
+        EXPECT_EQ(loadPicture(path), nullptr) << path;
+        EXPECT_EQ(std::string(SDL_GetError()), std::string("Couldn't open ") + path + ": not a regular file");
+    }
+
+    SDL_Surface* ours = loadPicture("images/nuage.png");
+    SDL_Surface* theirs = IMG_Load("images/nuage.png");
+    ASSERT_NE(ours, nullptr) << SDL_GetError();
+    ASSERT_NE(theirs, nullptr) << SDL_GetError();
+    EXPECT_EQ(ours->format->format, theirs->format->format);
+    ASSERT_EQ(ours->w, theirs->w);
+    ASSERT_EQ(ours->h, theirs->h);
+    ASSERT_EQ(ours->pitch, theirs->pitch);
+    EXPECT_EQ(std::string(static_cast<const char*>(ours->pixels), ours->pitch * ours->h),
+              std::string(static_cast<const char*>(theirs->pixels), theirs->pitch * theirs->h));
+    SDL_FreeSurface(ours);
+    SDL_FreeSurface(theirs);
+
+    EXPECT_EQ(IMG_Load("images/no_such_picture.png"), nullptr);
+    const std::string missing = SDL_GetError();
+    SDL_ClearError();
+    EXPECT_EQ(loadPicture("images/no_such_picture.png"), nullptr);
+    EXPECT_EQ(SDL_GetError(), missing);
 }
 
 // A level as the builder lays it out: every obstacle's picture and box are equal, separate rectangles.

@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <set>
 #include <string>
@@ -124,6 +125,23 @@ TYPED_TEST(PictureLoading, AMissingPictureIsReportedOnceByEachBuilderAndTheOther
     }
 }
 
+// A FIFO in a picture's place would make a reader wait for a writer: each one, in turn, is reported at
+// once, like a picture that cannot be opened, and the others load.
+TYPED_TEST(PictureLoading, AFifoInAPicturesPlaceIsReportedWithoutWaitingOnIt) {
+    for (const Picture& fifo : this->_pictures) {
+        SCOPED_TRACE(fifo.key);
+        const testsupport::TempWorkDir dir({fifo.file});
+        ASSERT_EQ(mkfifo(fifo.file, 0600), 0);
+        const testsupport::Watchdog watchdog(20);
+        std::string out;
+        TypeParam* builder = this->make(out);
+        EXPECT_EQ(out, this->reportLine(fifo.key,
+                                        std::string("Couldn't open ") + fifo.file + ": not a regular file"));
+        this->expectTextures(*builder, {fifo.key});
+        delete builder;
+    }
+}
+
 // Every picture missing: one line each, in the table's order.
 TYPED_TEST(PictureLoading, AllPicturesMissingAreReportedInTheTablesOrder) {
     std::vector<std::string> files;
@@ -168,7 +186,9 @@ TYPED_TEST(PictureLoading, LoadingAKeyAgainReleasesItsFormerTexture) {
     out = testsupport::captureStdout([&] {
         for (int i = 0; i < 20; ++i) builder->addTexture(again.key, again.file);
     });
-    EXPECT_EQ(SDL_GetNumAllocations(), held);
+    if (testsupport::allocationsCounted()) {
+        EXPECT_EQ(SDL_GetNumAllocations(), held);
+    }
     EXPECT_EQ(out, "");
     this->expectTextures(*builder, {});
     delete builder;
@@ -185,7 +205,9 @@ TYPED_TEST(PictureLoading, ReloadingAKeyFromAMissingPictureLeavesTheKeyEmpty) {
     out = testsupport::captureStdout([&] { builder->addTexture(again.key, "images/no_such_picture.png"); });
     EXPECT_EQ(out, this->reportLine(again.key, this->loadError("images/no_such_picture.png")));
     this->expectTextures(*builder, {again.key});
-    EXPECT_LT(SDL_GetNumAllocations(), held) << "the former texture is released";
+    if (testsupport::allocationsCounted()) {
+        EXPECT_LT(SDL_GetNumAllocations(), held) << "the former texture is released";
+    }
     delete builder;
 }
 

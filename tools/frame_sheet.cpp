@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tervask developers
 // SPDX-License-Identifier: Zlib
-// The frame-data sheet: draws the robot's ten animations frame by frame, picture, body boxes, attack
-// boxes and anchor, into <dir>/animations.png, and writes their frame data into <dir>/frame-data.md,
+// The frame-data sheet: draws every animation of the robot's builder frame by frame, picture, body boxes,
+// attack boxes and anchor, into <dir>/animations.png, and writes their frame data into <dir>/frame-data.md,
 // all from the builder's real frame tables and the player's real rules. With --check it writes nothing
 // and says whether the files in <dir> are still what today's tables make.
 //
@@ -36,23 +36,59 @@ namespace {
 
 using Pos = std::pair<int, int>;
 
-// How each animation is reached: the builder's operation for the sheet, and the player's actions from a
-// finished animation for the side-jump probe. Rows of the sheet and of the table, top to bottom.
+// What the sheet knows of each animation beyond its frame table, by the name of its recipe: the player's
+// actions that start it from a finished animation (for the pass count and the side-jump probe), the box
+// constants of AnimationBuilder.cpp its rows use besides kStandard and kNone, and the tests written
+// for it. The sheet walks the builder's own list (AnimationBuilder::recipes()); an animation missing
+// here fails the run, and so does a constant or a test that is no longer in the tree.
+const char* const kEveryAnimationsTests =
+    "`AnimationBuilderTest.ItsListOfAnimationsIsWhatItsOperationsMake` (`kOperations`, "
+    "`tests/test_animation_builder.cpp`), "
+    "`PlayerActions.EachActionReplacesTheAnimationOnlyAsTheRulesAllow` (`tests/test_player.cpp`)";
 const struct {
-    Animation* (AnimationBuilder::*make)(const Pos&);
+    const char* name;
     std::function<void(Player&)> enter;
+    std::vector<const char*> boxes;
+    std::vector<const char*> tests;
 } kAnimations[] = {
-    // builder operation, player actions that start it
-    {&AnimationBuilder::stand, [](Player& p) { p.stand(); }},
-    {&AnimationBuilder::moveRight, [](Player& p) { p.moveRight(); }},
-    {&AnimationBuilder::moveLeft, [](Player& p) { p.moveLeft(); }},
-    {&AnimationBuilder::jump, [](Player& p) { p.jump(); }},
-    {&AnimationBuilder::rightJump, [](Player& p) { p.jump(), p.moveRight(); }},
-    {&AnimationBuilder::leftJump, [](Player& p) { p.jump(), p.moveLeft(); }},
-    {&AnimationBuilder::crouch, [](Player& p) { p.crouch(); }},
-    {&AnimationBuilder::fall, [](Player& p) { p.fall(); }},
-    {&AnimationBuilder::attackRight, [](Player& p) { p.moveRight(), p.stand(), p.attack(); }},
-    {&AnimationBuilder::attackLeft, [](Player& p) { p.moveLeft(), p.stand(), p.attack(); }},
+    // recipe name, player actions that start it, its box constants, its tests in tests/*.cpp
+    {"Stand", [](Player& p) { p.stand(); }, {}, {"ResetSendsPlayersBackToTheirStarts"}},
+    {"Right Move",
+     [](Player& p) { p.moveRight(); },
+     {},
+     {"WalkingOffACloudEdgeFallsToTheFloor", "KeysTogether",
+      "PositionIsThePreviousFramesAnchorUntilTheLastFrame", "StandTakesItsPositionBeforeReleasingAnything"}},
+    {"Left Move", [](Player& p) { p.moveLeft(); }, {}, {"KeysTogether"}},
+    {"Jump", [](Player& p) { p.jump(); }, {}, {"AMoveTurnsAJumpSidewaysOnlyInItsFirstFrame", "KeysTogether"}},
+    {"Right Jump",
+     [](Player& p) { p.jump(), p.moveRight(); },
+     {},
+     {"AMoveTurnsAJumpSidewaysOnlyInItsFirstFrame", "KeysTogether"}},
+    {"Left Jump",
+     [](Player& p) { p.jump(), p.moveLeft(); },
+     {},
+     {"AMoveTurnsAJumpSidewaysOnlyInItsFirstFrame", "JumpingLeftIntoTheLeftWallStaysInTheLevel"}},
+    {"Crouch",
+     [](Player& p) { p.crouch(); },
+     {"kCrouchBody"},
+     {"AHeldActionKeyPostponesTheFall", "KeysTogether"}},
+    {"Fall",
+     [](Player& p) { p.fall(); },
+     {},
+     {"BothRobotsFallFromTheirStartsAndComeToRest", "WalkingOffACloudEdgeFallsToTheFloor"}},
+    {"Attack Right",
+     [](Player& p) { p.moveRight(), p.stand(), p.attack(); },
+     {"kRightReach1", "kRightReach2"},
+     {"AnAttackHitsABodyJustInsideItsReachAndMissesOneJustOutside",
+      "AttacksCollideExactlyWhenBothReachesOverlap",
+      "HoldPosPinsTheRestOfTheAnimationPictureAndHitboxesAlike", "AttacksThatMeetPushBothRobotsApart",
+      "AHitSendsTheVictimBackToItsStart", "AHeldActionKeyPostponesTheFall", "KeysTogether"}},
+    {"Attack Left",
+     [](Player& p) { p.moveLeft(), p.stand(), p.attack(); },
+     {"kLeftReach1", "kLeftReach2"},
+     {"AnAttackHitsABodyJustInsideItsReachAndMissesOneJustOutside",
+      "AttacksCollideExactlyWhenBothReachesOverlap",
+      "HoldPosPinsTheRestOfTheAnimationPictureAndHitboxesAlike", "AttacksThatMeetPushBothRobotsApart"}},
 };
 
 // The keys a player may add during an animation, as the actions they call.
@@ -65,6 +101,66 @@ const struct {
     {"right", &Player::moveRight},
     {"left", &Player::moveLeft},
 };
+
+// The sheet's entry for a recipe of the builder; null, after saying so, when there is none.
+const auto* entryFor(const std::string& name, bool& ok) {
+    for (const auto& e : kAnimations)
+        if (name == e.name) return &e;
+    std::cerr << "frame sheet: the builder's animation \"" << name << "\" has no row in kAnimations of "
+              << "tools/frame_sheet.cpp (how a player starts it, its box constants, its tests)" << std::endl;
+    ok = false;
+    return static_cast<decltype(&kAnimations[0])>(nullptr);
+}
+
+// Every entry of kAnimations is one of the builder's animations, and every constant and test it names
+// is still in the tree.
+void checkEntries(bool& ok) {
+    std::string builderSource, testSources;
+    {
+        std::ifstream in("src/Animation/AnimationBuilder.cpp");
+        std::ostringstream s;
+        s << in.rdbuf();
+        builderSource = s.str();
+    }
+    for (const char* file : {"tests/test_animation_builder.cpp", "tests/test_player.cpp",
+                             "tests/test_game_rules.cpp", "tests/test_random_play.cpp"}) {
+        std::ifstream in(file);
+        std::ostringstream s;
+        s << in.rdbuf();
+        testSources += s.str();
+    }
+    for (const auto& e : kAnimations) {
+        bool known = false;
+        for (const AnimationBuilder::Recipe* r : AnimationBuilder::recipes())
+            known = known || e.name == std::string(r->name);
+        if (!known) {
+            std::cerr << "frame sheet: kAnimations names \"" << e.name
+                      << "\", which the builder does not make" << std::endl;
+            ok = false;
+        }
+        std::vector<std::string> constants(e.boxes.begin(), e.boxes.end());
+        std::string table = "k";
+        for (const char* c = e.name; *c; ++c)
+            if (*c != ' ') table += *c;
+        constants.push_back(table + "Rows");
+        for (const std::string& c : constants)
+            if (builderSource.find(" " + c + "[]") == std::string::npos &&
+                builderSource.find(" " + c + "{") == std::string::npos) {
+                std::cerr << "frame sheet: no constant " << c
+                          << " in src/Animation/AnimationBuilder.cpp, which "
+                          << "kAnimations of tools/frame_sheet.cpp names for \"" << e.name << "\""
+                          << std::endl;
+                ok = false;
+            }
+        for (const char* t : e.tests)
+            if (testSources.find(std::string(t) + ")") == std::string::npos &&
+                testSources.find(std::string(t) + ",") == std::string::npos) {
+                std::cerr << "frame sheet: no test " << t << " in tests/, which kAnimations of "
+                          << "tools/frame_sheet.cpp names for \"" << e.name << "\"" << std::endl;
+                ok = false;
+            }
+    }
+}
 
 struct Colour {
     Uint8 r, g, b, a;
@@ -381,6 +477,71 @@ std::string sideJumpText(Player& p, const std::function<void(Player&)>& enter, c
     return out.empty() ? "no" : out;
 }
 
+// The passes of the game's loop that the animation lasts when a key starts it: the dispatch builds it at
+// its frame 1 and the same pass's step moves on before anything is drawn, so each pass shows the frame
+// after the one stepped from. Returns the frame drawn in each pass until an action may replace it.
+std::vector<unsigned int> drawnFrames(Player& p, const std::function<void(Player&)>& enter) {
+    p.stand();
+    enter(p);
+    std::vector<unsigned int> drawn;
+    do {
+        p.nextAnim();
+        drawn.push_back(p.currAnim().progress());
+    } while (p.currAnim().inProgress());
+    return drawn;
+}
+
+// The passes with an attack box out, grouped by box: "5: 2 of (0, 0, 50, 33), 3 of (0, 0, 75, 33)".
+std::string livePasses(const Animation& a, const std::vector<unsigned int>& drawn) {
+    std::vector<std::pair<std::string, unsigned int>> groups;
+    unsigned int live = 0;
+    for (unsigned int f : drawn) {
+        const AnimationFrame* frame = a.getFrame(f - 1);
+        if (frame->aHitBox().empty()) continue;
+        ++live;
+        std::string b;
+        for (const SDL_Rect* r : frame->aHitBox()) b += (b.empty() ? "" : " + ") + box(*r, frame->center());
+        if (groups.empty() || groups.back().first != b)
+            groups.emplace_back(b, 1);
+        else
+            ++groups.back().second;
+    }
+    if (!live) return "–";
+    std::string out = std::to_string(live) + ": ";
+    for (size_t i = 0; i < groups.size(); ++i)
+        out += (i ? ", " : "") + std::to_string(groups[i].second) + " of " + groups[i].first;
+    return out;
+}
+
+// The rows of the body that the attack boxes cover, and the crouching body's, from the anchor.
+std::string reachRows(AnimationBuilder& builder, const Pos& start) {
+    int attackTop = 1 << 20, attackBottom = -1, crouchTop = 1 << 20, crouchBottom = -1;
+    for (const AnimationBuilder::Recipe* r : AnimationBuilder::recipes()) {
+        Animation* a = builder.build(*r, start);
+        for (unsigned int i = 0; i < a->duration(); ++i) {
+            const AnimationFrame* f = a->getFrame(i);
+            for (const SDL_Rect* h : f->aHitBox())
+                attackTop = std::min(attackTop, h->y - f->center().second),
+                attackBottom = std::max(attackBottom, h->y + h->h - 1 - f->center().second);
+            if (a->name() == "Crouch")
+                for (const SDL_Rect* b : f->pHitBox())
+                    crouchTop = std::min(crouchTop, b->y - f->center().second),
+                    crouchBottom = std::max(crouchBottom, b->y + b->h - 1 - f->center().second);
+        }
+        delete a;
+    }
+    std::ostringstream s;
+    s << "The attack boxes cover rows " << attackTop << "–" << attackBottom
+      << " of the body (from the anchor's row, 0);"
+      << " the crouching body is rows " << crouchTop << "–" << crouchBottom << ", ";
+    if (crouchTop > attackBottom)
+        s << "below every attack box, so a robot crouching at the same height as an attacker is never "
+             "reached.";
+    else
+        s << "which the attack boxes reach.";
+    return s.str();
+}
+
 std::string frameData(SDL_Renderer* renderer, AnimationBuilder& builder, const Pos& start, bool& ok) {
     std::ostringstream md;
     md << "# Frame data\n\n"
@@ -389,23 +550,63 @@ std::string frameData(SDL_Renderer* renderer, AnimationBuilder& builder, const P
        << "and the player's rules (`src/GameEnv/Player.cpp`); do not edit it by hand. The pictures, one row\n"
        << "per animation in the order of this table, frame 1 at the left: "
           "[animations.png](animations.png).\n\n"
-       << "A frame is one pass of the game's loop (about 55 a second). Boxes are x, y, w, h from the "
-          "frame's\n"
-       << "anchor, the top-left corner of the 50 x 100 body; distances are from the start position to the\n"
-       << "last frame's anchor. \"Side jump\" says in which frames one more key turns the animation into a\n"
-       << "sideways jump.\n\n"
-       << "| Animation | Frames | Attack box out | Attack boxes | Moves | Side jump |\n"
+       << "Frames are the rows of an animation's frame table, one picture each; passes are the passes of "
+          "the\n"
+       << "game's loop (about 55 a second). They are not one to one. A key starts an animation in a pass's\n"
+       << "dispatch, at its frame 1, and the same pass steps it on before drawing, so frame 1 of an "
+          "animation\n"
+       << "started by a key is never drawn: an animation of n frames shows frames 2 to n in n − 1 passes, "
+          "and a\n"
+       << "held key starts it again every n − 1 passes (a one-frame animation: every pass). For Player 2,\n"
+       << "frame 1 only takes part in Player 1's clash test of that pass, which runs before Player 2's "
+          "step.\n\n"
+       << "Boxes are x, y, w, h from the frame's anchor, the top-left corner of the 50 x 100 body; "
+          "distances\n"
+       << "are from the start position to the last frame's anchor. \"Side jump\" says in which frames one\n"
+       << "more key turns the animation into a sideways jump.\n\n"
+       << "| Animation | Frames | Attack box out (frames) | Attack boxes | Moves | Side jump |\n"
        << "|---|---|---|---|---|---|\n";
     Player probe(start, renderer);
-    for (const auto& entry : kAnimations) {
-        Animation* a = (builder.*entry.make)(start);
+    std::ostringstream passes, tuning;
+    passes << "| Animation | Passes | Frames drawn | Attack box live (passes) |\n|---|---|---|---|\n";
+    tuning << "| Animation | Its frame table and boxes | Tests to redo |\n|---|---|---|\n";
+    for (const AnimationBuilder::Recipe* recipe : AnimationBuilder::recipes()) {
+        const auto* entry = entryFor(recipe->name, ok);
+        if (!entry) continue;
+        Animation* a = builder.build(*recipe, start);
         std::vector<unsigned int> out;
         const std::string attacks = attacksText(*a, out);
         md << "| " << a->name() << " | " << a->duration() << " | " << (out.empty() ? "–" : runs(out)) << " | "
            << attacks << " | " << movesText(*a, start) << " | "
-           << sideJumpText(probe, entry.enter, a->name(), ok) << " |\n";
+           << sideJumpText(probe, entry->enter, a->name(), ok) << " |\n";
+        const std::vector<unsigned int> drawn = drawnFrames(probe, entry->enter);
+        passes << "| " << a->name() << " | " << drawn.size() << " | " << runs(drawn) << " | "
+               << livePasses(*a, drawn) << " |\n";
+        std::string table = "k";
+        for (const char* c = recipe->name; *c; ++c)
+            if (*c != ' ') table += *c;
+        std::string constants = "`" + table + "Rows`";
+        for (const char* b : entry->boxes) constants += ", `" + std::string(b) + "`";
+        std::string tests;
+        for (const char* t : entry->tests) tests += (tests.empty() ? "" : ", ") + std::string("`") + t + "`";
+        tuning << "| " << a->name() << " | " << constants << " | " << tests << " |\n";
         delete a;
     }
+    md << "\nIn passes of the loop, when a key starts the animation: how many it lasts before an action may\n"
+       << "replace it (a held key starts it again after that many), the frames drawn in them, and the "
+          "passes\n"
+       << "in which its attack box is out, where the other robot's body and attack box meet it.\n\n"
+       << passes.str() << "\n"
+       << reachRows(builder, start) << "\n\n"
+       << "## Tuning\n\n"
+       << "Each animation is one frame table in `src/Animation/AnimationBuilder.cpp` (texture key, anchor\n"
+       << "dx, dy, frames, sprite box, attack box), its boxes constants there. After a change redo the "
+          "tests\n"
+       << "that every animation's change touches, " << kEveryAnimationsTests << ", the ones written\n"
+       << "for it below, and the worked tables of `docs/architecture.md` (`tools/frame-sheet.sh` writes "
+          "them\n"
+       << "and this sheet again; its check, the `frame_sheet` test, fails until they are committed).\n\n"
+       << tuning.str();
     return md.str();
 }
 
@@ -416,8 +617,8 @@ SDL_Surface* drawSheet(SDL_Renderer*& renderer, AnimationBuilder*& builder, cons
     unsigned int columns = 0;
     {
         AnimationBuilder sizer(nullptr);
-        for (const auto& entry : kAnimations) {
-            Animation* a = (sizer.*entry.make)(start);
+        for (const AnimationBuilder::Recipe* recipe : AnimationBuilder::recipes()) {
+            Animation* a = sizer.build(*recipe, start);
             height += rowHeight(verticalExtent(*a, start)) + kPad;
             columns = std::max(columns, a->duration());
             delete a;
@@ -441,8 +642,8 @@ SDL_Surface* drawSheet(SDL_Renderer*& renderer, AnimationBuilder*& builder, cons
     drawText(renderer, x + 3 * kGlyphAdvance, kMargin, "X, Y: ANCHOR FROM THE START", kInk, ok);
 
     int top = kMargin + kTitleHeight;
-    for (const auto& entry : kAnimations) {
-        Animation* a = (builder->*entry.make)(start);
+    for (const AnimationBuilder::Recipe* recipe : AnimationBuilder::recipes()) {
+        Animation* a = builder->build(*recipe, start);
         top += drawRow(renderer, *a, start, top, ok) + kPad;
         delete a;
     }
@@ -522,6 +723,7 @@ int main(int argc, char** argv) {
     // Filtered as in the game, which draws its pictures at half their size.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     bool ok = true;
+    checkEntries(ok);
     SDL_Renderer* renderer = nullptr;
     AnimationBuilder* builder = nullptr;
     SDL_Surface* sheet = drawSheet(renderer, builder, start, ok);

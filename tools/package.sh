@@ -35,9 +35,10 @@ done
 
 build=build/deb
 # CMake does not read CPPFLAGS: the preprocessor's flags (fortify) go in with the compiler's. The
-# compile commands are kept for the release check, which looks for them.
+# compile commands are kept for the release check, which looks for them. Debian's policy has the
+# licence texts in the package's copyright file only.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=None -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DTERVASK_TESTS=OFF \
-    -DTERVASK_BENCH=OFF "-DCMAKE_CXX_FLAGS=$cppflags $cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" >/dev/null
+    -DTERVASK_BENCH=OFF -DTERVASK_INSTALL_LICENSES=OFF "-DCMAKE_CXX_FLAGS=$cppflags $cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" >/dev/null
 cmake --build "$build" -j"${TERVASK_JOBS:-$(nproc)}"
 # Files keep their modes from the tree, which depend on the umask of whoever cloned it.
 umask 022

@@ -18,8 +18,11 @@ if [ "${1:-}" != --inside ]; then
         exe=build/play/tervask
     fi
     [ -x "$exe" ] || { echo "screenshot.sh: no game executable at $exe" >&2; exit 1; }
-    # A screen larger than the window, so that nothing of it is cut off.
-    exec xvfb-run -a -s "-screen 0 1600x900x24" bash "$0" --inside "$(readlink -f "$exe")"
+    # A screen larger than the window, so that nothing of it is cut off; the first free display from
+    # 99, or from TERVASK_XVFB_FROM, or the one TERVASK_XVFB_DISPLAY names, as the checks choose theirs.
+    display=(-a -n "${TERVASK_XVFB_FROM:-99}")
+    [ -z "${TERVASK_XVFB_DISPLAY:-}" ] || display=(-n "${TERVASK_XVFB_DISPLAY#:}")
+    exec xvfb-run "${display[@]}" -s "-screen 0 1600x900x24" bash "$0" --inside "$(readlink -f "$exe")"
 fi
 
 work=$(mktemp -d)

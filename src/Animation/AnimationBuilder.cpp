@@ -14,9 +14,9 @@ using Box = AnimationBuilder::Box;
 using Row = AnimationBuilder::Row;
 using Recipe = AnimationBuilder::Recipe;
 
-constexpr Box kStandard{0, 0, 0, 0};
-constexpr Box kNone{0, 0, 0, 0};
 // Boxes are x, y, w, h relative to the frame's centre, the top-left corner of the player's box.
+constexpr Box kStandard{0, 0, kPlayerWidth, kPlayerHeight};     // the whole box: the standing sprite
+constexpr Box kNone{0, 0, 0, 0};                                // no attack box (w 0)
 constexpr Box kCrouchBody{0, 33, kPlayerWidth, 66};             // lower part, 1 px short of the bottom
 constexpr Box kRightReach1{0, 0, kPlayerWidth, 33};             // the box's own top rows
 constexpr Box kRightReach2{0, 0, kPlayerWidth + 25, 33};        // 25 px beyond the right edge
@@ -126,6 +126,10 @@ constexpr Row kAttackLeftRows[] = {
 constexpr Recipe kAttackLeft{"Attack Left", kAttackLeftRows, std::size(kAttackLeftRows)};
 // clang-format on
 
+// Every animation the builder makes, in the order of its operations below.
+constexpr const Recipe* kRecipes[] = {&kStand,    &kRightMove, &kLeftMove, &kJump,        &kRightJump,
+                                      &kLeftJump, &kCrouch,    &kFall,     &kAttackRight, &kAttackLeft};
+
 // "Left Move" and "Left Jump" are "Right Move" and "Right Jump" seen in a mirror: row for row the same
 // frames and boxes, dx negated, each picture swapped for its left-hand twin. An edit made to one side
 // only stops the build here. (The attacks are no mirrors: their reach boxes differ.)
@@ -179,6 +183,7 @@ AnimationBuilder::AnimationBuilder(SDL_Renderer* renderer) : _renderer(renderer)
 }
 
 Table<Picture> AnimationBuilder::pictures() { return {kTextures, std::size(kTextures)}; }
+Table<const AnimationBuilder::Recipe*> AnimationBuilder::recipes() { return {kRecipes, std::size(kRecipes)}; }
 
 AnimationBuilder::~AnimationBuilder() {
     for (auto& entry : _texture) SDL_DestroyTexture(entry.second);
@@ -212,8 +217,7 @@ Animation* AnimationBuilder::build(const Recipe& recipe, const std::pair<int, in
         const std::vector<SDL_Rect*> active =
             reach ? std::vector<SDL_Rect*>{reach} : std::vector<SDL_Rect*>{};
         for (unsigned int i = 0; i < row.count; ++i) {
-            SDL_Rect* spriteRect = row.sprite.w ? rectAt(row.sprite, centre) : nullptr;
-            frames.push_back(PlayerFrame(texture, centre, spriteRect, active, {}));
+            frames.push_back(PlayerFrame(texture, centre, rectAt(row.sprite, centre), active, {}));
         }
         delete reach;  // every frame holds its own copy
     }

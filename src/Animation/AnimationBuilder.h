@@ -54,7 +54,7 @@ class AnimationBuilder {
     };
     // One row of an animation's frame table: the frames' texture, their centre as an offset from the
     // start position, how many identical frames the row stands for, and, relative to that centre, the
-    // sprite rectangle (w 0: the standing box) and the attack hitbox (w 0: none).
+    // sprite rectangle, which is the body too, and the attack hitbox (w 0: none).
     struct Row {
         const char* key;
         int dx, dy;
@@ -67,10 +67,13 @@ class AnimationBuilder {
         const Row* rows;
         size_t count;
     };
-
-  protected:
+    // Every animation's recipe, in the order of the operations above: the one list of them, which the
+    // frame-data sheet walks.
+    static Table<const Recipe*> recipes();
+    // The animation of recipe at StartPos, as its operation makes it.
     Animation* build(const Recipe& recipe, const std::pair<int, int>& StartPos);
 
+  protected:
     SDL_Renderer* _renderer;
     std::map<std::string, SDL_Texture*> _texture;
 };

@@ -5,12 +5,15 @@
 #include <SDL_image.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <iostream>
+#include <string>
 
 #include "Drawable.h"
 #include "Geometry.h"
+#include "Toolbox.h"
 
 namespace {
 
@@ -30,10 +33,27 @@ void keepStandardStreamsOpen() {
     }
 }
 
+// SDL names the drivers it could not start, in the same words whatever was missing. What the game
+// found of a desktop says which: the variables that point SDL at one, with their values.
+std::string desktopLine() {
+    std::string found;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = SDL_getenv(name);
+        if (!value) continue;
+        found += (found.empty() ? "" : ", ") + std::string(name) + "=\"" + value + "\"";
+    }
+    if (found.empty()) found = "none of DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER is set";
+    return "Desktop : " + found;
+}
+
 }  // namespace
 
 Display::Display() {
     keepStandardStreamsOpen();
+    // A reader of the game's lines that goes away must not end the game: the lines are lost, the game
+    // plays on. Nor may a reader that stalls hold up a frame: the line writer sees to that.
+    signal(SIGPIPE, SIG_IGN);
+    _coutBuffer = std::cout.rdbuf(&_lines);
     // Left to itself SDL falls back on drivers that show nothing (offscreen, dummy), and the game would
     // run unseen where no desktop is. Offered only the drivers that show a window to a person, SDL_Init
     // fails there instead. A driver the user chose stays theirs. An empty variable in the environment
@@ -43,6 +63,7 @@ Display::Display() {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_OVERRIDE);
     if (SDL_Init(SDL_INIT_VIDEO) < 0) {
         std::cout << "SDL n'a pas pu etre initialise. Erreur SDL : " << SDL_GetError() << std::endl;
+        std::cout << desktopLine() << std::endl;
         return;
     }
     if (!SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1"))
@@ -55,7 +76,7 @@ Display::Display() {
         return;
     }
     // The same picture as the desktop icon. Optional: without it the window keeps the system's icon.
-    if (SDL_Surface* icon = IMG_Load("images/tervask-icon-48.png")) {
+    if (SDL_Surface* icon = loadPicture("images/tervask-icon-48.png")) {
         SDL_SetWindowIcon(_window, icon);
         SDL_FreeSurface(icon);
     }
@@ -79,6 +100,7 @@ Display::~Display() {
     _window = nullptr;
     IMG_Quit();
     SDL_Quit();
+    std::cout.rdbuf(_coutBuffer);
 }
 
 Display& Display::operator=(const Display& d) {

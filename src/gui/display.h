@@ -5,9 +5,14 @@
 
 #include <SDL.h>
 
+#include <streambuf>
+
+#include "LineWriter.h"
+
 class Drawable;
 
-// The program's only window and renderer. Built before the game, destroyed after it.
+// The program's only window and renderer. Built before the game, destroyed after it. While it lives,
+// std::cout writes the game's lines through its line writer.
 class Display {
   public:
     static Display& Instance() { return _instance; }
@@ -26,6 +31,8 @@ class Display {
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
+    LineWriter _lines{1};                   // standard output
+    std::streambuf* _coutBuffer = nullptr;  // what std::cout wrote through before
 
     static Display _instance;
 };

@@ -6,6 +6,10 @@
 # System libraries' own noise is suppressed by tests/valgrind.supp (never the game's code); any
 # remaining error whose stacks reach the game's code fails the test.
 #
+# SDL loads some libraries itself and unloads them when it quits (SDL3, under sdl2-compat, does so
+# with libX11): valgrind keeps what it knows of them (--keep-debuginfo), so that a loss inside one is
+# still that library's, named and matched by its rule, and not an unnamed frame above the game's call.
+#
 # SDL draws with its software renderer here: the GL drivers run so slowly under valgrind (seconds a
 # frame) that a hundred frames would take minutes. The game's code is the same either way.
 #   bash memcheck.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS
@@ -39,7 +43,7 @@ elapsed() { echo $(($(date +%s) - started)); }
 
 start_game env SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
     valgrind --tool=memcheck --leak-check=full --errors-for-leak-kinds=definite --error-exitcode=99 \
-    --num-callers=40 --suppressions="$root/tests/valgrind.supp" \
+    --num-callers=40 --keep-debuginfo=yes --suppressions="$root/tests/valgrind.supp" \
     --xml=yes --xml-file="$work/errors.xml" --log-file="$work/valgrind.log" "$game"
 wait_window 45
 focus_window

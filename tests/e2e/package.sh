@@ -10,7 +10,8 @@
 # share/licenses/); its control fields name the section, the SDL2 runtime libraries the binary links
 # to (SDL at least 2.0.22), Mesa's drivers and libdecor's plugin, and its description fits Debian's 79
 # columns. The stripped executable keeps no compiler notes. The package is only inspected, never
-# installed. (The release build, lintian and reproducibility: tests/release.sh.)
+# installed. (The release build, lintian and reproducibility: tests/release.sh.) In a tree configured
+# for another layout than Debian's, it skips.
 #   bash package.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS [DEB]
 # Given a DEB, it checks that package instead of packing the build tree (tests/selftest/package.sh
 # feeds it faulty ones).
@@ -24,6 +25,12 @@ source "$(dirname "$0")/../lib/verdict.sh"
 need cpack dpkg-deb dpkg-shlibdeps dpkg-parsechangelog file desktop-file-validate appstreamcli appstream-util \
     man readelf
 build=$(dirname "$(readlink -f "$1")")
+# The .deb is built in Debian's layout only: a tree configured for another (Fedora's, a Flatpak's) has
+# its install checked by install.sh, and no package of this kind to check.
+# shellcheck source=lib/layout.sh
+source "$(dirname "$0")/lib/layout.sh"
+read_layout "$build"
+need_debian_layout
 version=$(sed -n 's/^project(Tervask VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 [ -n "$version" ] || fail "no project version in CMakeLists.txt (run from the repository root)"
 arch=$(dpkg --print-architecture)
@@ -165,6 +172,18 @@ for licence in Zlib CC-BY-4.0 CC0-1.0 Bitstream-Vera; do
     [ "$lines" -gt 10 ] || fail "the copyright file has no full text of the $licence licence"
 done
 grep -q 'DejaVu Sans Bold' "$copyright" || fail "the copyright file does not say the logo's font"
+# No Files paragraph names a pattern that another of its own covers (lintian's redundant-globbing-patterns):
+# in this format * matches a slash too, so that *.md covers docs/*.md.
+while read -r -a patterns; do
+    for narrow in "${patterns[@]}"; do
+        for wide in "${patterns[@]}"; do
+            # shellcheck disable=SC2053 # the right-hand side is the pattern
+            if [ "$narrow" != "$wide" ] && [[ $narrow == $wide ]]; then
+                fail "the copyright file's Files paragraph \"${patterns[*]}\" names $narrow, which $wide covers"
+            fi
+        done
+    done
+done < <(sed -n 's/^Files: //p' "$copyright")
 ! grep -q $'\t' "$copyright" || fail "the copyright file holds tabs (lintian: tab-in-license-text)"
 # One source for the licence statements: every Files paragraph of .reuse/dep5 is in the copyright file
 # (the copyright format writing "and" where SPDX writes "AND"), and the files that state their licence
@@ -219,12 +238,23 @@ metainfo=$root/usr/share/metainfo/$id.metainfo.xml
 validate() { # validate FILE: both validators, nothing above a pedantic note or an info
     appstream-util validate-relax --nonet "$1" >"$work/validate.log" 2>&1 &&
         appstreamcli validate --pedantic --no-net "$1" >>"$work/validate.log" 2>&1 &&
-        ! grep -Eq '^[EW]: ' "$work/validate.log"
+        ! grep -Eq '^[EW]: ' "$work/validate.log" && validate_strict "$1"
+}
+# validate_strict FILE: appstream-util's strict rules (a caption of at most 50 characters, a description
+# that opens with a paragraph) find nothing but the one thing they get wrong: its SPDX licence list
+# predates Bitstream-Vera, which the licence list of SPDX does name.
+validate_strict() {
+    appstream-util validate --nonet "$1" >"$work/strict.log" 2>&1 || true
+    grep -q '^• ' "$work/strict.log" || grep -Fq 'OK' "$work/strict.log" || return 1
+    if grep '^• ' "$work/strict.log" | grep -Fv "SPDX ID 'Bitstream-Vera' unknown" >>"$work/validate.log"; then
+        return 1
+    fi
 }
 validate "$metainfo" || { cat "$work/validate.log" >&2; fail "the AppStream validators reject the metainfo"; }
 # The validators do reject what distributions refuse: the stock icon Fedora's rejects, a licence that
 # is not an SPDX one.
-for bad in 's|</launchable>|&<icon type="stock">tervask</icon>|' 's|Bitstream-Vera|Bitstream Vera|'; do
+for bad in 's|</launchable>|&<icon type="stock">tervask</icon>|' 's|Bitstream-Vera|Bitstream Vera|' \
+    's|</caption>|, and it is far too long&|' 's|<p>What is new in[^<]*</p>||'; do
     sed "$bad" "$metainfo" >"$work/bad.metainfo.xml"
     ! validate "$work/bad.metainfo.xml" || fail "the validators accept a metainfo edited with $bad"
 done

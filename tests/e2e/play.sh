@@ -4,7 +4,9 @@
 # A short game of the real program on a virtual X server, played with real key events: the start-up
 # report; once the robots have landed, holding Player 1's right key ("d") walks its robot to the right,
 # as screenshots taken before and after show, while Player 2's robot stays put; holding a key that
-# nothing is bound to ("w") prints the warning; Escape ends the game with status 0.
+# nothing is bound to ("w") prints the warning; Escape ends the game with status 0. Every press also
+# makes a text event (SDL starts text input with the video, SDL2 and sdl2-compat alike): the walk, the
+# other robot standing still and the warnings only after "w" show that those change nothing.
 #   bash play.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS
 # Set PLAY_SHOTS to a directory to keep the screenshots there.
 set -euo pipefail

@@ -21,10 +21,13 @@ restore() {
     rm -rf "$work"
 }
 trap restore EXIT
+# shellcheck source=../e2e/lib/layout.sh
+source "$(dirname "$0")/../e2e/lib/layout.sh"
+read_layout "$build"
 prefix=$work/stage/usr
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
     { cat "$work/install.log" >&2; fail "cmake --install into $prefix failed"; }
-launcher=$prefix/games/tervask
+launcher=$prefix/$gamesdir/tervask
 cp -p "$launcher" "$work/launcher"
 grep -q '^exec "' "$launcher" || fail "the launcher has no line starting with exec"
 

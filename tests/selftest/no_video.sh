@@ -14,18 +14,28 @@ check=$(dirname "$0")/../e2e/no_video.sh
 # Writes a stand-in game and its no-window copy into the folder $work/NAME. Without a fault they
 # print what the real game prints: the first line for the driver asked for, then the report, and end
 # with status 1. The fault is one of: driver-list (a misspelt list of drivers offered), extra-line (a
-# line after the report), no-return (the window's failure goes on to the renderer).
+# line after the report), no-return (the window's failure goes on to the renderer), no-desktop (no
+# line after SDL's reason), display-unnamed (that line leaves DISPLAY out).
 stand_in() {
-    local name=$1 fault=${2:-} offered=x11,wayland,kmsdrm after='' renderer=''
+    local name=$1 fault=${2:-} offered=x11,wayland,kmsdrm after='' renderer='' desktop=desktop display=DISPLAY
     [ "$fault" != driver-list ] || offered=x11,wayand,kmsdrm
     [ "$fault" != extra-line ] || after='echo "Game Warning : Invalid Input"'
+    [ "$fault" != no-desktop ] || desktop=:
+    [ "$fault" != display-unnamed ] || display=NOT_DISPLAY
     mkdir "$work/$name"
     cat >"$work/$name/tervask" <<EOF
-#!/bin/sh
+#!/bin/bash
+desktop() {
+    local found='' name
+    for name in $display WAYLAND_DISPLAY SDL_VIDEODRIVER; do
+        [ -z "\${!name+set}" ] || found="\${found:+\$found, }\$name=\\"\${!name}\\""
+    done
+    echo "Desktop : \${found:-none of DISPLAY, WAYLAND_DISPLAY and SDL_VIDEODRIVER is set}"
+}
 case "\${SDL_VIDEODRIVER-}" in
-    nosuchdriver) echo "SDL n'a pas pu etre initialise. Erreur SDL : nosuchdriver not available" ;;
+    nosuchdriver) echo "SDL n'a pas pu etre initialise. Erreur SDL : nosuchdriver not available"; $desktop ;;
     dummy) echo "Le renderer n'a pas pu etre cree. Erreur SDL : Couldn't find matching render driver" ;;
-    *) echo "SDL n'a pas pu etre initialise. Erreur SDL : $offered not available" ;;
+    *) echo "SDL n'a pas pu etre initialise. Erreur SDL : $offered not available"; $desktop ;;
 esac
 printf 'World : Sky World\nPlayer 1 ready !\nPlayer 2 ready !\n'
 $after
@@ -39,7 +49,27 @@ $renderer
 printf 'World : Sky World\nPlayer 1 ready !\nPlayer 2 ready !\n'
 exit 1
 EOF
-    chmod +x "$work/$name/tervask" "$work/$name/tervask_no_window"
+    printf '#!/bin/sh\n' >"$work/$name/renderer_probe" # SDL2's dummy driver: no renderer
+    chmod +x "$work/$name/tervask" "$work/$name/tervask_no_window" "$work/$name/renderer_probe"
+}
+
+# Makes the stand-in NAME what the game is on an SDL whose dummy driver has a renderer (SDL3's): there
+# it prints the report and runs until SIGTERM, then ends with status 0. The fault is one of: stops (it
+# ends by itself), deaf (it ignores SIGTERM).
+dummy_renders() {
+    local name=$1 fault=${2:-} on_term='exit 0' run='while :; do sleep 0.1; done'
+    [ "$fault" != deaf ] || on_term=''
+    [ "$fault" != stops ] || run='exit 1'
+    mv "$work/$name/tervask" "$work/$name/tervask-sdl2"
+    cat >"$work/$name/tervask" <<EOF
+#!/bin/sh
+[ "\${SDL_VIDEODRIVER-}" = dummy ] || exec "$work/$name/tervask-sdl2"
+trap '$on_term' TERM
+printf 'World : Sky World\nPlayer 1 ready !\nPlayer 2 ready !\n'
+$run
+EOF
+    printf '#!/bin/sh\necho software\n' >"$work/$name/renderer_probe"
+    chmod +x "$work/$name/tervask"
 }
 
 # Runs no_video.sh on the stand-in NAME, which must fail on the given case: the line that says so
@@ -59,4 +89,17 @@ stand_in extra extra-line
 expect_case extra nosuchdriver
 stand_in goes-on no-return
 expect_case goes-on "no window"
+stand_in sdl3
+dummy_renders sdl3
+expect_success sdl3 bash "$check" "$work/sdl3/tervask" "$work/sdl3"
+stand_in stops
+dummy_renders stops stops
+expect_case stops "dummy (software renderer)"
+stand_in deaf
+dummy_renders deaf deaf
+expect_case deaf "dummy (software renderer)"
+stand_in silent no-desktop
+expect_case silent nosuchdriver
+stand_in unnamed display-unnamed
+expect_case unnamed "no X server"
 echo "PASS"

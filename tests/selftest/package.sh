@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: Zlib
 # tests/e2e/package.sh fails on a package with one fault: an executable that keeps its .comment
 # section, a menu entry that asks for a terminal, a metainfo whose binary is not the launcher the
-# package ships. Each is the build tree's own package, unpacked, spoilt in one place and packed again;
-# packed again unspoilt, it passes.
+# package ships, a copyright file naming a pattern that another of the same paragraph covers. Each is
+# the build tree's own package, unpacked, spoilt in one place and packed again; packed again unspoilt,
+# it passes.
 #   bash tests/selftest/package.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS
 set -euo pipefail
 # shellcheck source=lib/expect.sh
@@ -13,6 +14,11 @@ source "$(dirname "$0")/lib/expect.sh"
 check=$(dirname "$0")/../e2e/package.sh
 build=$(dirname "$(readlink -f "$1")")
 
+# The check skips for a tree that is not laid out as Debian's: so does this, before packing it.
+# shellcheck source=../e2e/lib/layout.sh
+source "$(dirname "$0")/../e2e/lib/layout.sh"
+read_layout "$build"
+need_debian_layout
 # shellcheck source=../e2e/lib/manifest.sh
 source "$(dirname "$0")/../e2e/lib/manifest.sh"
 keep_manifest "$build"
@@ -41,6 +47,7 @@ spoil_comment() {
     objcopy --add-section .comment="$work/note" "$1/usr/lib/games/tervask/tervask"
 }
 spoil_terminal() { sed -i 's/^Terminal=false$/Terminal=true/' "$1/usr/share/applications/io.github.tervask.Tervask.desktop"; }
+spoil_globs() { sed -i 's|^Files: \*\.md |&docs/*.md |' "$1/usr/share/doc/tervask/copyright"; }
 spoil_binary() { sed -i 's|<binary>tervask</binary>|<binary>tervask-game</binary>|' "$1/usr/share/metainfo/io.github.tervask.Tervask.metainfo.xml"; }
 
 expect_success "the package packed again" bash "$check" "$1" "$2" "$(spoil repacked)"
@@ -49,6 +56,7 @@ cases=(
     "comment|keeps a .comment or .note section"
     "terminal|the desktop entry has no line Terminal=false"
     "binary|the metainfo's binary \"tervask-game\" is not the launcher the menu starts"
+    "globs|names docs/*.md, which *.md covers"
 )
 for entry in "${cases[@]}"; do
     IFS='|' read -r name message <<<"$entry"

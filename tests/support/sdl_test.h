@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,26 @@ inline std::string textureRefusal(SDL_Renderer* renderer, const std::string& pat
     SDL_FreeSurface(s);
     return reason;
 }
+
+// Whether SDL counts its outstanding allocations (SDL_GetNumAllocations), which tests read to see a
+// texture released. sdl2-compat over SDL3 keeps no count (-1): the test then says so and leaves that
+// one assertion out; the rest of it stands.
+inline bool allocationsCounted() {
+    if (SDL_GetNumAllocations() >= 0) return true;
+    std::cout << "[  NOTE    ] SDL keeps no allocation count here: the release of the texture is not checked"
+              << std::endl;
+    return false;
+}
+
+// Ends the test program (SIGALRM) if it is still alive after the given seconds, so that a test of
+// something that must not wait fails instead of hanging.
+class Watchdog {
+  public:
+    explicit Watchdog(unsigned seconds) { alarm(seconds); }
+    ~Watchdog() { alarm(0); }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+};
 
 // The repository root: where the game's pictures are.
 inline std::filesystem::path sourceDir() {
