@@ -7,9 +7,8 @@
 # the standard library, where ASan does not look), so that the code stays clean and correct under both
 # compilers. The three builds are the presets of CMakePresets.json (build/test, build/asan,
 # build/clang); the sanitizers' options are the asan test preset's. TERVASK_JOBS sets the parallelism
-# (default: every processor). The end-to-end checks of scripts and packaging rather than of the compiled
-# game (install, package, the session library's cleanup; under Clang also the missing pictures and
-# the closed streams) run in the plain build only: see the test presets.
+# (default: every processor). Which checks a build runs is decided where they are registered
+# (tests/checks.cmake): the checks of scripts, packaging and committed files run in the plain build only.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/deps.sh test
