@@ -10,18 +10,17 @@ set -euo pipefail
 # shellcheck source=lib/session.sh
 source "$(dirname "$0")/lib/session.sh"
 
-if [ "${1:-}" != --inside ]; then
-    [ $# -eq 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS"
-    [ -x "$1" ] || fail "no game executable at $1"
-    need xdotool import convert
-    under_xvfb "$0" "$@"
-fi
-game=$2
+[ $# -eq 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS"
+[ -x "$1" ] || fail "no game executable at $1"
+need xdotool import convert
+x_session
+game=$1
 
 # Starts the game as start_game does, with the named standard streams closed; the streams left open
 # go to the usual files.
 start_closed() {
     (
+        close_guard
         export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
         unset SDL_VIDEODRIVER SDL_RENDER_SCALE_QUALITY
         case $1 in

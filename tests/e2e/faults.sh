@@ -10,20 +10,18 @@ set -euo pipefail
 # shellcheck source=lib/session.sh
 source "$(dirname "$0")/lib/session.sh"
 
-if [ "${1:-}" != --inside ]; then
-    [ $# -eq 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS"
-    [ -x "$1" ] || fail "no game executable at $1"
-    [ -d images ] || fail "run from the repository root: no images/ here"
-    under_xvfb "$0" "$(readlink -f "$1")" "$2"
-fi
+[ $# -eq 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS"
+[ -x "$1" ] || fail "no game executable at $1"
+[ -d images ] || fail "run from the repository root: no images/ here"
+x_session
 
-game=$2
+game=$(readlink -f "$1")
 images=$PWD/images
 
 # Who loads it, key and file under images/, for every picture the game needs: the builders' own
 # tables, printed by the pictures tool.
-mapfile -t pictures < <("$3/pictures")
-[ "${#pictures[@]}" -gt 0 ] || fail "$3/pictures listed no picture"
+mapfile -t pictures < <("$2/pictures")
+[ "${#pictures[@]}" -gt 0 ] || fail "$2/pictures listed no picture"
 mapfile -t report <<<"$REPORT"
 
 # Plays one session in a folder whose images/ has the given fault, and checks all of it.

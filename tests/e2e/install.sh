@@ -27,14 +27,12 @@ set -euo pipefail
 # shellcheck source=lib/session.sh
 source "$(dirname "$0")/lib/session.sh"
 
-if [ "${1:-}" != --inside ]; then
-    [ $# -eq 2 ] || [ $# -eq 3 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS [PREFIX]"
-    [ -x "$1" ] || fail "no game executable at $1"
-    [ $# -eq 2 ] || [ -d "$3" ] || fail "no install at $3"
-    under_xvfb "$0" "$@"
-fi
+[ $# -eq 2 ] || [ $# -eq 3 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS [PREFIX]"
+[ -x "$1" ] || fail "no game executable at $1"
+[ $# -eq 2 ] || [ -d "$3" ] || fail "no install at $3"
+x_session
 
-build=$(dirname "$(readlink -f "$2")")
+build=$(dirname "$(readlink -f "$1")")
 # shellcheck source=lib/manifest.sh
 source "$(dirname "$0")/lib/manifest.sh"
 keep_manifest "$build"
@@ -45,7 +43,7 @@ on_exit() {
     restore_manifest
 }
 
-given=${4:-}
+given=${3:-}
 if [ -n "$given" ]; then
     prefix=$(readlink -f "$given")
 else
@@ -169,7 +167,7 @@ cmake -S . -B "$app_build" -DTERVASK_TESTS=OFF -DTERVASK_BENCH=OFF -DCMAKE_INSTA
     -DTERVASK_INSTALL_GAMESDIR=bin -DTERVASK_INSTALL_EXECDIR=libexec/tervask \
     -DTERVASK_INSTALL_DATADIR=share/tervask >"$work/app-configure.log" 2>&1 ||
     { cat "$work/app-configure.log" >&2; fail "configuring the /app layout failed"; }
-cp -p "$2" "$app_build/tervask"
+cp -p "$1" "$app_build/tervask"
 DESTDIR=$work/flatpak cmake --install "$app_build" >"$work/app-install.log" 2>&1 ||
     { cat "$work/app-install.log" >&2; fail "cmake --install of the /app layout failed"; }
 app_desktop=$work/flatpak/app/share/applications/io.github.tervask.Tervask.desktop

@@ -17,20 +17,16 @@ set -euo pipefail
 # shellcheck source=lib/session.sh
 source "$(dirname "$0")/lib/session.sh"
 
-if [ "${1:-}" != --inside ]; then
-    [ $# -eq 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS"
-    [ -x "$1" ] || fail "no game executable at $1"
-    [ -f tests/valgrind.supp ] || fail "run from the repository root: no tests/valgrind.supp here"
-    # Valgrind cannot run a program built with AddressSanitizer, which checks the same things its own way.
-    if grep -q __asan_init "$1"; then
-        echo "SKIP: $1 is built with AddressSanitizer; memcheck runs on the plain build"
-        exit 0
-    fi
-    need valgrind
-    under_xvfb "$0" "$(readlink -f "$1")" "$2"
-fi
+[ $# -eq 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS"
+[ -x "$1" ] || fail "no game executable at $1"
+[ -f tests/valgrind.supp ] || fail "run from the repository root: no tests/valgrind.supp here"
+# Valgrind cannot run a program built with AddressSanitizer, which checks the same things its own way:
+# the suite registers this check in the unsanitized trees only; by hand, it skips, and never passes.
+grep -q __asan_init "$1" && skip "$1 is built with AddressSanitizer; memcheck runs on an unsanitized build"
+need valgrind
+x_session
 
-game=$2
+game=$(readlink -f "$1")
 root=$PWD
 show_output() {
     echo "--- game's standard output (last lines):" >&2

@@ -17,18 +17,15 @@ set -euo pipefail
 # shellcheck source=lib/session.sh
 source "$(dirname "$0")/lib/session.sh"
 
-if [ "${1:-}" != --inside ]; then
-    [ $# -ge 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS [CASE...]"
-    [ -x "$1" ] || fail "no game executable at $1"
-    [ -d images ] || fail "run from the repository root: no images/ here"
-    need xdotool import convert dd
-    game=$(readlink -f "$1")
-    shift
-    under_xvfb "$0" "$game" "$@"
-fi
-game=$2
-tools=$3
-shift 3
+[ $# -ge 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS [CASE...]"
+[ -x "$1" ] || fail "no game executable at $1"
+[ -d images ] || fail "run from the repository root: no images/ here"
+need xdotool import convert dd
+# shellcheck disable=SC2034 # read by the eval of start_redirected
+game=$(readlink -f "$1")
+tools=$2
+shift 2
+x_session
 cases=("$@")
 [ ${#cases[@]} -gt 0 ] || cases=(reader-gone stalled full-device fifo-pictures)
 limit=${OUTSIDE_LIMIT:-10}
@@ -40,6 +37,7 @@ invalid="Game Warning : Invalid Input"
 # bash: `>file`, `> >(cmd)`), in the folder game_dir (default: here).
 start_redirected() {
     (
+        close_guard
         cd "${game_dir:-.}"
         export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
         unset SDL_VIDEODRIVER SDL_RENDER_SCALE_QUALITY

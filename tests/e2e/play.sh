@@ -13,13 +13,11 @@ set -euo pipefail
 # shellcheck source=lib/session.sh
 source "$(dirname "$0")/lib/session.sh"
 
-if [ "${1:-}" != --inside ]; then
-    [ $# -eq 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS"
-    [ -x "$1" ] || fail "no game executable at $1"
-    need xdotool xwininfo import convert
-    under_xvfb "$0" "$@"
-fi
-game=$2
+[ $# -eq 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS"
+[ -x "$1" ] || fail "no game executable at $1"
+need xdotool xwininfo import convert
+x_session
+game=$1
 on_exit() {
     if [ -n "${PLAY_SHOTS:-}" ]; then
         mkdir -p "$PLAY_SHOTS"

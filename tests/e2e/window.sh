@@ -8,14 +8,12 @@ set -euo pipefail
 # shellcheck source=lib/session.sh
 source "$(dirname "$0")/lib/session.sh"
 
-if [ "${1:-}" != --inside ]; then
-    [ $# -eq 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS"
-    [ -x "$1" ] || fail "no game executable at $1"
-    [ -x "$2/xclose" ] || fail "no xclose tool in $2"
-    under_xvfb "$0" "$@"
-fi
-game=$2
-tools=$3
+[ $# -eq 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS"
+[ -x "$1" ] || fail "no game executable at $1"
+[ -x "$2/xclose" ] || fail "no xclose tool in $2"
+x_session
+game=$1
+tools=$2
 
 start_game "$game"
 wait_window 30

@@ -1,18 +1,17 @@
 # SPDX-FileCopyrightText: 2026 The Tervask developers
 # SPDX-License-Identifier: Zlib
-# Shared by the end-to-end checks of the real game: a virtual X server (on the first free display, or
-# on the display number TERVASK_XVFB_DISPLAY names), the game started in the
+# Shared by the end-to-end checks of the real game: a virtual X server of the check's own (on the first
+# free display, or on the display number TERVASK_XVFB_DISPLAY names), the game started in the
 # background with its output kept, its window found and given the keyboard, its end waited for, and
-# everything cleaned up on every path. Source it, then call `under_xvfb "$0" "$@"` unless the first
-# argument is --inside.
+# everything cleaned up on every path. Source it, check the arguments, then call x_session: the rest
+# of the script runs on that X server, in the same shell, with the same arguments.
 #
 # A script may define on_exit, which the cleanup calls first (to put back files it changed, say).
 #
-# The script runs twice: as started (the outer run), and again under xvfb-run with --inside. The outer
-# run puts xvfb-run and all it starts (the X server, the inner run, the game) in a session of their
-# own and ends that session whatever ends the check: the inner run's own end, a failure, a signal, or
-# even SIGKILL of the outer run, which a watchdog notices. xvfb-run alone is not enough: a signal
-# that ends it leaves its X server running for good.
+# Every process the check starts from then on (the X server, the game, whatever they start) carries
+# the run's mark in its environment. When the check ends, whatever ends it (its own end, a failure, a
+# signal, or even SIGKILL, which a watchdog notices), every marked process still there is asked to end
+# (TERM), then killed (KILL).
 
 # shellcheck shell=bash
 
@@ -23,51 +22,80 @@ REPORT=$'World : Sky World\nPlayer 1 ready !\nPlayer 2 ready !'
 # shellcheck source=../../lib/verdict.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../lib/verdict.sh"
 
-# Re-runs the script under xvfb-run, with --inside before its own arguments, and exits with its status.
-under_xvfb() {
-    local script=$1
-    shift
-    need xvfb-run xauth xdotool
-    # Started in the background by a shell without job control, setsid is not a group leader, so it
-    # makes the new session in place: the session's number is its process number.
-    # The first free display number from 99, or from TERVASK_XVFB_FROM (so that two suites running at
-    # once never race for one number), or the one TERVASK_XVFB_DISPLAY names (99 or :99).
-    local display=(-a -n "${TERVASK_XVFB_FROM:-99}")
-    [ -z "${TERVASK_XVFB_DISPLAY:-}" ] || display=(-n "${TERVASK_XVFB_DISPLAY#:}")
-    setsid xvfb-run "${display[@]}" -f "$work/Xauthority" -s "-screen 0 1280x720x24" bash "$script" --inside "$@" &
-    session=$!
+# x_session: starts the check's own X server (1280 x 720, 24 bits) and points DISPLAY and XAUTHORITY at
+# it; the first free display from 99, or from TERVASK_XVFB_FROM (so that two suites running at once
+# never race for one number), or the one TERVASK_XVFB_DISPLAY names (99 or :99). Skips without Xvfb,
+# xauth or xdotool.
+x_session() {
+    need Xvfb xauth xdotool
+    export TERVASK_X_RUN="$$-$RANDOM$RANDOM"
     # The watchdog holds the reading end of a pipe whose only writer is this shell: it reads end of
-    # file once this shell is gone, however it went, and then ends the session if it is still there.
-    local guard
+    # file once this shell is gone, however it went, and then ends whatever of the run is left.
     # shellcheck disable=SC2034 # held open, never written to
-    exec {guard}> >(
+    exec {x_guard}> >(
         exec >/dev/null 2>&1
         trap '' INT TERM HUP
         read -r _ || true
-        end_session "$session"
+        end_x_run
         rm -rf "$work"
     )
-    local status=0
-    wait "$session" || status=$?
-    end_session "$session"
-    exit "$status"
+    watchdog=$!
+    export XAUTHORITY=$work/Xauthority
+    local display=${TERVASK_XVFB_DISPLAY:-} tries=1 n
+    n=${display#:}
+    if [ -z "$display" ]; then
+        tries=20
+        n=${TERVASK_XVFB_FROM:-99}
+    fi
+    for _ in $(seq "$tries"); do
+        if [ -z "$display" ] && [ -e "/tmp/.X$n-lock" ]; then
+            n=$((n + 1))
+            continue
+        fi
+        xauth -q -f "$XAUTHORITY" add ":$n" . "$(mcookie 2>/dev/null || od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
+        : >"$work/x-ready"
+        Xvfb ":$n" -screen 0 1280x720x24 -nolisten tcp -auth "$XAUTHORITY" -displayfd 3 \
+            3>"$work/x-ready" >"$work/x.log" 2>&1 {x_guard}>&- &
+        local server=$!
+        for _ in $(seq 100); do
+            [ -s "$work/x-ready" ] && break
+            kill -0 "$server" 2>/dev/null || break
+            sleep 0.1
+        done
+        if [ -s "$work/x-ready" ]; then
+            export DISPLAY=":$n"
+            return 0
+        fi
+        kill -KILL "$server" 2>/dev/null || true
+        n=$((n + 1))
+    done
+    cat "$work/x.log" >&2 || true
+    fail "no X server could be started (from display :${display:-${TERVASK_XVFB_FROM:-99}})"
 }
 
-# The processes of session sid that have not ended yet (zombies have).
-session_processes() {
-    ps -o pid=,stat= -s "$1" 2>/dev/null | awk '$2 !~ /^Z/ { print $1 }'
+# The processes of this run still there (zombies have ended), but for the shell asking.
+x_run_processes() {
+    [ -n "${TERVASK_X_RUN:-}" ] || return 0
+    local files file
+    files=$(grep -lzx "TERVASK_X_RUN=$TERVASK_X_RUN" /proc/[0-9]*/environ 2>/dev/null) || true
+    for file in $files; do
+        file=${file#/proc/}
+        file=${file%/environ}
+        case $file in "$$" | "$BASHPID" | "$watchdog") continue ;; esac
+        ps -o pid=,stat= -p "$file" 2>/dev/null | awk '$2 !~ /^Z/ { print $1 }' || true
+    done
 }
 
-# Ends every process of session sid: asked to end first, then killed.
-end_session() {
-    local sid=$1 left signal
+# Ends every process of the run: asked to end first, then killed.
+end_x_run() {
+    local left signal
     for signal in TERM KILL; do
-        left=$(session_processes "$sid")
+        left=$(x_run_processes)
         [ -n "$left" ] || return 0
         # shellcheck disable=SC2086 # one argument per process
         kill -"$signal" $left 2>/dev/null || true
         for _ in $(seq 20); do
-            [ -n "$(session_processes "$sid")" ] || return 0
+            [ -n "$(x_run_processes)" ] || return 0
             sleep 0.1
         done
     done
@@ -78,16 +106,17 @@ game_out=$work/out
 game_err=$work/err
 pid=
 held=
-session=
+watchdog=
+x_guard=
+# Called in a subshell before it runs a process that may outlive the check: the watchdog's pipe must
+# not stay open in it, or the watchdog would wait for that process instead of ending it.
+close_guard() {
+    [ -z "$x_guard" ] || exec {x_guard}>&-
+}
 session_cleanup() {
     if declare -F on_exit >/dev/null; then on_exit || true; fi
     [ -z "$held" ] || xdotool keyup "$held" 2>/dev/null || true
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-        kill "$pid" 2>/dev/null || true
-        sleep 0.5
-        kill -KILL "$pid" 2>/dev/null || true
-    fi
-    [ -z "$session" ] || end_session "$session"
+    end_x_run
     rm -rf "$work"
 }
 trap session_cleanup EXIT
@@ -111,7 +140,7 @@ failo() {
 # can name; the game's own leaks are checked by the test programs that build the whole game, and the
 # real program's by the memcheck run.
 start_game() {
-    (cd "${game_dir:-.}" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    (close_guard && cd "${game_dir:-.}" && ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
         exec env -u SDL_VIDEODRIVER -u SDL_RENDER_SCALE_QUALITY "$@" >"$game_out" 2>"$game_err") &
     pid=$!
 }
