@@ -9,24 +9,12 @@
 #   bash tests/frame_sheet.sh <tervask_frame_sheet> <tervask_map_numbers> <picture_edit>
 # from the repository root, on SDL's offscreen driver (the map's tool builds the game).
 set -euo pipefail
+# shellcheck source=lib/expect.sh
+source "$(dirname "$0")/lib/expect.sh"
 sheet=$1 map=$2 edit=$3
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
+scratch=$work/cases
+mkdir "$scratch"
 
-# expect <pass|fail> <what> <tool> <target> [what a refusal says]: runs the check on target.
-expect() {
-    local want=$1 what=$2 tool=$3 target=$4 out status=0
-    out=$("$tool" --check "$target" 2>&1) || status=$?
-    if [ "$want" = pass ] && [ "$status" -ne 0 ]; then
-        echo "FAIL: $what: the check refused it:"; echo "$out"; failures=$((failures + 1))
-    elif [ "$want" = fail ] && { [ "$status" -eq 0 ] || ! grep -q "$5" <<<"$out"; }; then
-        echo "FAIL: $what: the check did not refuse it, saying \"$5\":"; echo "$out"
-        failures=$((failures + 1))
-    else
-        echo "ok: $what"; [ "$want" = pass ] || printf '    %s\n' "$out"
-    fi
-}
 again='run tools/frame-sheet.sh'
 
 # case_dir <name>: a copy of the committed sheet and page in its own folder, for one case to spoil.
@@ -38,37 +26,34 @@ case_dir() {
 
 # spoilt <dir> <file>: the spoiling of a case must have changed the file, whatever today's sheet holds.
 spoilt() {
-    if cmp -s "docs/$2" "$1/$2"; then
-        echo "FAIL: the case in $1 left $2 as it was: mend its spoiling in tests/frame_sheet.sh"
-        failures=$((failures + 1))
-    fi
+    ! cmp -s "docs/$2" "$1/$2" || fail "the case in $1 left $2 as it was: mend its spoiling in tests/frame_sheet.sh"
 }
 
-expect pass "the committed sheet" "$sheet" docs
+expect_success "the committed sheet" "$sheet" --check docs
 
 # Each spoiling takes the first row of its table, whatever the animations are.
 dir=$(case_dir table)
 sed -E -i '0,/^(\| [^|]+ \| )([0-9]+) \|/s//\1\29 |/' "$dir/frame-data.md"
 spoilt "$dir" frame-data.md
-expect fail "a table with one row out of date" "$sheet" "$dir" "$again"
+expect_failure "a table with one row out of date" "frame-data.md is not what today's frame tables make" "$sheet" --check "$dir"
 
 dir=$(case_dir passes)
 awk 'row { sub(/\| [0-9]+ \|/, "| 99 |"); row = 0 } rule { row = 1; rule = 0 } /^\| Animation \| Passes /{ rule = 1 } { print }' \
     docs/frame-data.md >"$dir/frame-data.md"
 spoilt "$dir" frame-data.md
-expect fail "a pass count out of date" "$sheet" "$dir" "$again"
+expect_failure "a pass count out of date" "frame-data.md is not what today's frame tables make" "$sheet" --check "$dir"
 
 dir=$(case_dir picture)
 "$edit" "$dir/animations.png" fill 300 300 6 6
-expect fail "a picture with a few pixels out of date" "$sheet" "$dir" "$again"
+expect_failure "a picture with a few pixels out of date" "animations.png differs from today's sheet in 36 pixels, the first at (300, 300): $again" "$sheet" --check "$dir"
 
 dir=$(case_dir missing)
 rm "$dir/animations.png"
-expect fail "no picture" "$sheet" "$dir" "$again"
+expect_failure "no picture" "animations.png cannot be read" "$sheet" --check "$dir"
 
 dir=$(case_dir shaded)
 "$edit" "$dir/animations.png" darken 5
-expect pass "a picture a few levels darker everywhere" "$sheet" "$dir"
+expect_success "a picture a few levels darker everywhere" "$sheet" --check "$dir"
 
 # The page: a number of a generated section, a row of a worked table, a section without its markers.
 # One run of the map's tool judges the committed page and every spoilt copy: it builds the game once.
@@ -84,22 +69,18 @@ spoilt "$dir" architecture.md
 pages=(docs/architecture.md "$scratch"/{count,worked,unmarked}/architecture.md)
 out=$("$map" --check "${pages[@]}" 2>&1) || true
 
-# page <pass|fail> <what> <page> <what its line must say>: judges that page's lines of the run above.
-page() {
-    local want=$1 what=$2 file=$3 says=$4 lines
-    lines=$(grep -F "$file:" <<<"$out" || true)
-    if [ "$want" = pass ] && ! grep -q "^$file: $says" <<<"$lines"; then
-        echo "FAIL: $what: the check refused it:"; echo "${lines:-$out}"; failures=$((failures + 1))
-    elif [ "$want" = fail ] && ! grep -q "^$file: $says" <<<"$lines"; then
-        echo "FAIL: $what: the check did not refuse it, saying \"$says\":"; echo "${lines:-$out}"
-        failures=$((failures + 1))
-    else
-        echo "ok: $what"; [ "$want" = pass ] || printf '    %s\n' "$lines"
-    fi
+# page_verdict <page>: that page's lines of the run above; passes when they say it matches the game.
+page_verdict() {
+    local lines
+    lines=$(grep -F "$1:" <<<"$out" || true)
+    echo "${lines:-no line for $1 in: $out}"
+    grep -q "^$1: every generated section matches the game$" <<<"$lines"
 }
-page pass "the committed architecture page" docs/architecture.md 'every generated section matches the game$'
-page fail "a count out of date" "$scratch/count/architecture.md" "the generated section \"counts\" .*$again"
-page fail "a worked table's row out of date" "$scratch/worked/architecture.md" "the generated section \"fall\" .*$again"
-page fail "a section without its markers" "$scratch/unmarked/architecture.md" 'section "key-codes" has no markers'
-
-[ "$failures" -eq 0 ]
+expect_success "the committed architecture page" page_verdict docs/architecture.md
+expect_failure "a count out of date" "the generated section \"counts\" is not what the game makes now: $again" \
+    page_verdict "$scratch/count/architecture.md"
+expect_failure "a worked table's row out of date" "the generated section \"fall\" is not what the game makes now: $again" \
+    page_verdict "$scratch/worked/architecture.md"
+expect_failure "a section without its markers" 'section "key-codes" has no markers' \
+    page_verdict "$scratch/unmarked/architecture.md"
+echo "PASS"

@@ -4,14 +4,14 @@
 # The end-to-end checks leave nothing behind, however they end: window.sh is run on a stand-in game
 # that dies at start, and on one that hangs at start while the check is ended by a signal (TERM, INT,
 # HUP, and KILL, which no shell can trap), signals sent to the check itself, which runs its X server
-# (x_session in lib/session.sh). After each run no process of it is left (the virtual X server, the
+# (x_session in tests/lib/session.sh). After each run no process of it is left (the virtual X server, the
 # watchdog, the game) and its temporary folders are gone. The game that hangs
 # is also played by one that ignores TERM and leaves a child that ignores it too, which only the
 # session's KILL, after TERM, can end.
 #   bash cleanup.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS
 set -euo pipefail
-# shellcheck source=lib/session.sh
-source "$(dirname "$0")/lib/session.sh"
+# shellcheck source=../lib/session.sh
+source "$(dirname "$0")/../lib/session.sh"
 
 [ $# -eq 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS"
 tools=$2

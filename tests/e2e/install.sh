@@ -24,8 +24,8 @@
 # Given a PREFIX, it checks the install already there instead (and neither installs, nor uninstalls,
 # nor tries the other layout): tests/selftest/install.sh feeds it faulty ones.
 set -euo pipefail
-# shellcheck source=lib/session.sh
-source "$(dirname "$0")/lib/session.sh"
+# shellcheck source=../lib/session.sh
+source "$(dirname "$0")/../lib/session.sh"
 
 [ $# -eq 2 ] || [ $# -eq 3 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS [PREFIX]"
 [ -x "$1" ] || fail "no game executable at $1"
@@ -33,11 +33,11 @@ source "$(dirname "$0")/lib/session.sh"
 x_session
 
 build=$(dirname "$(readlink -f "$1")")
-# shellcheck source=lib/manifest.sh
-source "$(dirname "$0")/lib/manifest.sh"
+# shellcheck source=../lib/manifest.sh
+source "$(dirname "$0")/../lib/manifest.sh"
 keep_manifest "$build"
-# shellcheck source=lib/layout.sh
-source "$(dirname "$0")/lib/layout.sh"
+# shellcheck source=../lib/layout.sh
+source "$(dirname "$0")/../lib/layout.sh"
 read_layout "$build"
 on_exit() {
     restore_manifest

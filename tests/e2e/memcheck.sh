@@ -14,8 +14,8 @@
 # frame) that a hundred frames would take minutes. The game's code is the same either way.
 #   bash memcheck.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS
 set -euo pipefail
-# shellcheck source=lib/session.sh
-source "$(dirname "$0")/lib/session.sh"
+# shellcheck source=../lib/session.sh
+source "$(dirname "$0")/../lib/session.sh"
 
 [ $# -eq 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS"
 [ -x "$1" ] || fail "no game executable at $1"

@@ -8,8 +8,8 @@
 #   bash no_video.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS
 set -euo pipefail
 
-# shellcheck source=lib/session.sh
-source "$(dirname "$0")/lib/session.sh"
+# shellcheck source=../lib/session.sh
+source "$(dirname "$0")/../lib/session.sh"
 
 [ $# -eq 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS"
 game=$1

@@ -14,8 +14,8 @@
 #   bash outside.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS [CASE...]   (default: every case)
 # OUTSIDE_LIMIT sets the seconds each wait for the game allows (default 10).
 set -euo pipefail
-# shellcheck source=lib/session.sh
-source "$(dirname "$0")/lib/session.sh"
+# shellcheck source=../lib/session.sh
+source "$(dirname "$0")/../lib/session.sh"
 
 [ $# -ge 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS [CASE...]"
 [ -x "$1" ] || fail "no game executable at $1"

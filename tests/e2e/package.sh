@@ -27,8 +27,8 @@ need cpack dpkg-deb dpkg-shlibdeps dpkg-parsechangelog file desktop-file-validat
 build=$(dirname "$(readlink -f "$1")")
 # The .deb is built in Debian's layout only: a tree configured for another (Fedora's, a Flatpak's) has
 # its install checked by install.sh, and no package of this kind to check.
-# shellcheck source=lib/layout.sh
-source "$(dirname "$0")/lib/layout.sh"
+# shellcheck source=../lib/layout.sh
+source "$(dirname "$0")/../lib/layout.sh"
 read_layout "$build"
 need_debian_layout
 version=$(sed -n 's/^project(Tervask VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
@@ -37,8 +37,8 @@ arch=$(dpkg --print-architecture)
 id=io.github.tervask.Tervask
 
 work=$(mktemp -d)
-# shellcheck source=lib/manifest.sh
-source "$(dirname "$0")/lib/manifest.sh"
+# shellcheck source=../lib/manifest.sh
+source "$(dirname "$0")/../lib/manifest.sh"
 keep_manifest "$build"
 cleanup() {
     restore_manifest

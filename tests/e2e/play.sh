@@ -10,8 +10,8 @@
 #   bash play.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS
 # Set PLAY_SHOTS to a directory to keep the screenshots there.
 set -euo pipefail
-# shellcheck source=lib/session.sh
-source "$(dirname "$0")/lib/session.sh"
+# shellcheck source=../lib/session.sh
+source "$(dirname "$0")/../lib/session.sh"
 
 [ $# -eq 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS"
 [ -x "$1" ] || fail "no game executable at $1"

@@ -5,8 +5,8 @@
 # start-up report, and a close request from the window manager ends it with status 0, promptly.
 #   bash window.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS
 set -euo pipefail
-# shellcheck source=lib/session.sh
-source "$(dirname "$0")/lib/session.sh"
+# shellcheck source=../lib/session.sh
+source "$(dirname "$0")/../lib/session.sh"
 
 [ $# -eq 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS"
 [ -x "$1" ] || fail "no game executable at $1"

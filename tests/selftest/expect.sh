@@ -1,25 +1,23 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tervask developers
 # SPDX-License-Identifier: Zlib
-# tests/selftest/lib/expect.sh judges every self-test: if its expect_failure stopped comparing the
+# tests/lib/expect.sh judges every self-test: if its expect_failure stopped comparing the
 # message, or its expect_success let a failure through, every self-test would pass unnoticed. Each use
 # below, good and bad, must give its status and its words; and each spoilt copy of the library must be
-# caught by those uses. The library sits in a scratch checkout of its own, beside the verdict library
-# it sources, so that a spoilt copy never touches the tree; its temporary folder must go with it.
+# caught by those uses. The library sits in a scratch folder of its own, beside the verdict library it
+# sources, so that a spoilt copy never touches the tree; its temporary folder must go with it.
 #   bash tests/selftest/expect.sh
 set -euo pipefail
 # shellcheck source=../lib/verdict.sh
 source "$(dirname "$0")/../lib/verdict.sh"
 root=$(cd "$(dirname "$0")/../.." && pwd -P)
 need_checkout "$root"
-need git
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 scratch=$work/tree
-mkdir -p "$scratch/tests/lib" "$scratch/tests/selftest/lib" "$work/tmp"
+mkdir -p "$scratch/tests/lib" "$work/tmp"
 cp "$root/tests/lib/verdict.sh" "$scratch/tests/lib/"
-git init -q "$scratch"
 
 # The uses: the status, the words the output must hold, and the self-test's lines after sourcing the
 # library. A self-test whose expectation is not met must stop there: "after" never prints.
@@ -38,11 +36,11 @@ uses=(
 # use that does not and returns 1.
 judge() {
     local use status words script got
-    cp "$1" "$scratch/tests/selftest/lib/expect.sh"
+    cp "$1" "$scratch/tests/lib/expect.sh"
     for use in "${uses[@]}"; do
         IFS='|' read -r status words script <<<"$use"
         got=0
-        TMPDIR=$work/tmp bash -c "source '$scratch/tests/selftest/lib/expect.sh'; $script" >"$work/out" 2>&1 ||
+        TMPDIR=$work/tmp bash -c "source '$scratch/tests/lib/expect.sh'; $script" >"$work/out" 2>&1 ||
             got=$?
         if [ "$got" -ne "$status" ]; then
             echo "\"$script\" exits $got, not $status"
@@ -63,7 +61,7 @@ judge() {
     done
 }
 
-why=$(judge "$root/tests/selftest/lib/expect.sh") || fail "tests/selftest/lib/expect.sh: $why"
+why=$(judge "$root/tests/lib/expect.sh") || fail "tests/lib/expect.sh: $why"
 echo "ok: every use of the library gives its verdict"
 
 # Spoilt copies of the library, one fault each, as sed expressions; the uses must catch every one.
@@ -79,8 +77,8 @@ spoilt=(
 )
 for entry in "${spoilt[@]}"; do
     what=${entry%%|*}
-    sed "${entry#*|}" "$root/tests/selftest/lib/expect.sh" >"$work/expect.sh"
-    ! cmp -s "$root/tests/selftest/lib/expect.sh" "$work/expect.sh" ||
+    sed "${entry#*|}" "$root/tests/lib/expect.sh" >"$work/expect.sh"
+    ! cmp -s "$root/tests/lib/expect.sh" "$work/expect.sh" ||
         fail "the fault \"$what\" was not planted: its sed expression no longer matches"
     rm -rf "${work:?}/tmp"/*
     if why=$(judge "$work/expect.sh"); then

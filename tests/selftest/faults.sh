@@ -5,8 +5,11 @@
 # line more than the game does makes it fail at its first session.
 #   bash tests/selftest/faults.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS
 set -euo pipefail
-# shellcheck source=lib/expect.sh
-source "$(dirname "$0")/lib/expect.sh"
+# shellcheck source=../lib/expect.sh
+source "$(dirname "$0")/../lib/expect.sh"
+# The checks of the checks are the developers' concern: outside a git checkout of the project, as in a
+# distribution's build of the source release, they skip, as the lint checks do.
+need_checkout "$(dirname "$0")/../.."
 [ $# -eq 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS"
 game=$(readlink -f "$1")
 check=$(dirname "$0")/../e2e/faults.sh

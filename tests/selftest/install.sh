@@ -6,23 +6,26 @@
 # process is not the game), one that execs another copy of the game than the installed one.
 #   bash tests/selftest/install.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS
 set -euo pipefail
-# shellcheck source=lib/expect.sh
-source "$(dirname "$0")/lib/expect.sh"
+# shellcheck source=../lib/expect.sh
+source "$(dirname "$0")/../lib/expect.sh"
+# The checks of the checks are the developers' concern: outside a git checkout of the project, as in a
+# distribution's build of the source release, they skip, as the lint checks do.
+need_checkout "$(dirname "$0")/../.."
 [ $# -eq 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS"
 check=$(dirname "$0")/../e2e/install.sh
 game=$(readlink -f "$1")
 build=$(dirname "$game")
 
-# shellcheck source=../e2e/lib/manifest.sh
-source "$(dirname "$0")/../e2e/lib/manifest.sh"
+# shellcheck source=../lib/manifest.sh
+source "$(dirname "$0")/../lib/manifest.sh"
 keep_manifest "$build"
 restore() {
     restore_manifest
     rm -rf "$work"
 }
 trap restore EXIT
-# shellcheck source=../e2e/lib/layout.sh
-source "$(dirname "$0")/../e2e/lib/layout.sh"
+# shellcheck source=../lib/layout.sh
+source "$(dirname "$0")/../lib/layout.sh"
 read_layout "$build"
 prefix=$work/stage/usr
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||

@@ -6,8 +6,11 @@
 # other, saying which case it failed.
 #   bash tests/selftest/no_video.sh [ANYTHING...]   (the arguments ctest gives every check are not used)
 set -euo pipefail
-# shellcheck source=lib/expect.sh
-source "$(dirname "$0")/lib/expect.sh"
+# shellcheck source=../lib/expect.sh
+source "$(dirname "$0")/../lib/expect.sh"
+# The checks of the checks are the developers' concern: outside a git checkout of the project, as in a
+# distribution's build of the source release, they skip, as the lint checks do.
+need_checkout "$(dirname "$0")/../.."
 
 check=$(dirname "$0")/../e2e/no_video.sh
 

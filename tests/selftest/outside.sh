@@ -9,8 +9,11 @@
 #   a game that opens a picture as a file whatever it is (it waits on the FIFO, before its window).
 #   bash tests/selftest/outside.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS
 set -euo pipefail
-# shellcheck source=lib/expect.sh
-source "$(dirname "$0")/lib/expect.sh"
+# shellcheck source=../lib/expect.sh
+source "$(dirname "$0")/../lib/expect.sh"
+# The checks of the checks are the developers' concern: outside a git checkout of the project, as in a
+# distribution's build of the source release, they skip, as the lint checks do.
+need_checkout "$(dirname "$0")/../.."
 [ $# -eq 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS"
 game=$(readlink -f "$1")
 tools=$(readlink -f "$2")

@@ -6,8 +6,11 @@
 # its exit status). The packages are small ones made here, so no release build is needed.
 #   bash tests/selftest/release.sh
 set -euo pipefail
-# shellcheck source=lib/expect.sh
-source "$(dirname "$0")/lib/expect.sh"
+# shellcheck source=../lib/expect.sh
+source "$(dirname "$0")/../lib/expect.sh"
+# The checks of the checks are the developers' concern: outside a git checkout of the project, as in a
+# distribution's build of the source release, they skip, as the lint checks do.
+need_checkout "$(dirname "$0")/../.."
 check=$(dirname "$0")/../release.sh
 need dpkg-deb lintian cmp hardening-check
 

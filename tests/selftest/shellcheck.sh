@@ -5,8 +5,11 @@
 # file that only its #! line marks as a shell script, a file sourced by another; a clean tree passes.
 #   bash tests/selftest/shellcheck.sh
 set -euo pipefail
-# shellcheck source=lib/expect.sh
-source "$(dirname "$0")/lib/expect.sh"
+# shellcheck source=../lib/expect.sh
+source "$(dirname "$0")/../lib/expect.sh"
+# The checks of the checks are the developers' concern: outside a git checkout of the project, as in a
+# distribution's build of the source release, they skip, as the lint checks do.
+need_checkout "$(dirname "$0")/../.."
 check=$(dirname "$0")/../shellcheck.sh
 need shellcheck
 

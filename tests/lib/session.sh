@@ -19,8 +19,8 @@
 REPORT=$'World : Sky World\nPlayer 1 ready !\nPlayer 2 ready !'
 
 # fail, skip and need: a build without the X tools skips the end-to-end checks instead of failing them.
-# shellcheck source=../../lib/verdict.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../../lib/verdict.sh"
+# shellcheck source=verdict.sh
+source "$(dirname "${BASH_SOURCE[0]}")/verdict.sh"
 
 # x_session: starts the check's own X server (1280 x 720, 24 bits) and points DISPLAY and XAUTHORITY at
 # it; the first free display from 99, or from TERVASK_XVFB_FROM (so that two suites running at once

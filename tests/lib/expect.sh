@@ -1,16 +1,14 @@
 # SPDX-FileCopyrightText: 2026 The Tervask developers
 # SPDX-License-Identifier: Zlib
-# Shared by the self-tests of the check scripts: each feeds a check a known-bad input and expects it
-# to fail, saying why. A check that cannot fail is not a check. Source it.
+# The one expect library: every self-test of a check script, and every check that proves itself on
+# spoilt copies (tests/frame_sheet.sh), feeds the check known-good and known-bad inputs and expects it
+# to pass, or to fail saying why. A check that cannot fail is not a check. Source it; it gives the
+# caller a temporary folder, $work, removed on exit.
 
 # shellcheck shell=bash
 
-# shellcheck source=../../lib/verdict.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../../lib/verdict.sh"
-
-# The checks of the checks are the developers' concern: outside a git checkout of the project, as in a
-# distribution's build of the source release, they skip, as the lint checks do.
-need_checkout "$(dirname "${BASH_SOURCE[0]}")/../../.."
+# shellcheck source=verdict.sh
+source "$(dirname "${BASH_SOURCE[0]}")/verdict.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
