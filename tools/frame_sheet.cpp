@@ -31,6 +31,7 @@
 #include "Animation/AnimationFrame.h"
 #include "GameEnv/Player.h"
 #include "Geometry.h"
+#include "text_file.h"
 
 namespace {
 
@@ -649,15 +650,6 @@ SDL_Surface* drawSheet(SDL_Renderer*& renderer, AnimationBuilder*& builder, cons
     }
     SDL_RenderPresent(renderer);
     return sheet;
-}
-
-bool readFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    return true;
 }
 
 // Where two texts first differ, as a line number from 1.

@@ -35,6 +35,7 @@
 #include "GameEnv/WorldBuilder.h"
 #include "Geometry.h"
 #include "gui/display.h"
+#include "text_file.h"
 
 namespace {
 
@@ -289,25 +290,23 @@ Push workPush(Game& game, Player* p, Obstacle* o, const Pos& at) {
     const int pw = kPlayerWidth / 2, ph = kPlayerHeight / 2;
     Push w;
     w.middle = pos({cx, cy});
-    int dx = 0, dy = 0;
-    if (cx < oc.first) {
-        dx = (oc.first - cx) - (hw + pw);
-        w.dx = difference(oc.first, cx) + " − " + sum(hw, pw) + " = " + signedText(dx);
-    } else if (cx > oc.first) {
-        dx = (hw + pw) - (cx - oc.first);
-        w.dx = sum(hw, pw) + " − " + difference(cx, oc.first) + " = " + signedText(dx);
-    } else {
-        w.dx = "–";
-    }
-    if (cy < oc.second) {
-        dy = (oc.second - cy) - (hh + ph);
-        w.dy = difference(oc.second, cy) + " − " + sum(hh, ph) + " = " + signedText(dy);
-    } else if (cy > oc.second) {
-        dy = (hh + ph) - (cy - oc.second);
-        w.dy = sum(hh, ph) + " − " + difference(cy, oc.second) + " = " + signedText(dy);
-    } else {
-        w.dy = "0";
-    }
+    // One axis: the player's middle c against the obstacle's o, half sizes h (obstacle) and q (player);
+    // level centres give text, and no move.
+    auto axis = [](int c, int o, int h, int q, const char* level, std::string& text) {
+        int d = 0;
+        if (c < o) {
+            d = (o - c) - (h + q);
+            text = difference(o, c) + " − " + sum(h, q) + " = " + signedText(d);
+        } else if (c > o) {
+            d = (h + q) - (c - o);
+            text = sum(h, q) + " − " + difference(c, o) + " = " + signedText(d);
+        } else {
+            text = level;
+        }
+        return d;
+    };
+    const int dx = axis(cx, oc.first, hw, pw, "–", w.dx);
+    const int dy = axis(cy, oc.second, hh, ph, "0", w.dy);
     Pos mine;
     if (cx == oc.first) {
         w.way = std::string("level centres: ") + (dy < 0 ? "up" : "down"), mine = {at.first, at.second + dy};
@@ -407,15 +406,6 @@ std::map<std::string, std::string> sections(Game& game, bool& ok) {
     out["wall-jump"] += "\n" + wallPush(game, ok);
     restore(game);
     return out;
-}
-
-bool readFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    return true;
 }
 
 // The page with every section's text put between its markers; complaints about missing or unknown
