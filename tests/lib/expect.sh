@@ -37,3 +37,18 @@ expect_success() {
     [ "$status" -eq 0 ] || { cat "$work/check.out" >&2; fail "$what: the check failed"; }
     echo "ok: $what: the check passes"
 }
+
+# expect_wrapped_failures CHECK GAME TOOLS CASE...: each CASE is "BODY~MESSAGE". The real game GAME
+# runs behind a wrapper whose shell body is BODY (it names the game as "$GAME"), so that all but one
+# thing is as the end-to-end check CHECK expects; CHECK, given the wrapper and the folder of test
+# programs TOOLS, must fail with MESSAGE.
+expect_wrapped_failures() {
+    local check=$1 game=$2 tools=$3 entry body
+    shift 3
+    for entry in "$@"; do
+        body=${entry%%~*}
+        printf '#!/bin/sh\n%s\n' "$body" >"$work/game"
+        chmod +x "$work/game"
+        GAME=$game expect_failure "a game that runs: $body" "${entry#*~}" bash "$check" "$work/game" "$tools"
+    done
+}

@@ -22,10 +22,5 @@ cases=(
     "\"\$GAME\"; exit 3~exit status 3 after Escape, not 0"
     "\"\$GAME\"; exec sleep 5~the game was still running 1 s after it was asked to end"
 )
-for entry in "${cases[@]}"; do
-    body=${entry%%~*}
-    printf '#!/bin/sh\n%s\n' "$body" >"$work/game"
-    chmod +x "$work/game"
-    GAME=$game expect_failure "a game that runs: $body" "${entry#*~}" bash "$check" "$work/game" "$2"
-done
+expect_wrapped_failures "$check" "$game" "$2" "${cases[@]}"
 echo "PASS"

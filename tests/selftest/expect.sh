@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Tervask developers
 # SPDX-License-Identifier: Zlib
 # tests/lib/expect.sh judges every self-test: if its expect_failure stopped comparing the
-# message, or its expect_success let a failure through, every self-test would pass unnoticed. Each use
+# message, its expect_success let a failure through, or its expect_wrapped_failures skipped a case,
+# every self-test would pass unnoticed. Each use
 # below, good and bad, must give its status and its words; and each spoilt copy of the library must be
 # caught by those uses. The library sits in a scratch folder of its own, beside the verdict library it
 # sources, so that a spoilt copy never touches the tree; its temporary folder must go with it.
@@ -30,6 +31,9 @@ uses=(
     "1|FAIL: missed: the check passed|expect_failure missed 'no window' sh -c 'echo no window'; echo after"
     "1|without \"no window\"|expect_failure other 'no window' sh -c 'echo FAIL: no picture; exit 1'; echo after"
     "1|without \"a.c\"|expect_failure fixed a.c sh -c 'echo FAIL: abc; exit 1'; echo after"
+    "0|ok: a game that runs: \"\$GAME\" no window: the check fails with \"no window\"|echo '\"\$1\"; exit 1' >\"\$work/check\"; expect_wrapped_failures \"\$work/check\" /bin/echo . '\"\$GAME\" no window~no window'"
+    "1|the check passed|echo '\"\$1\"' >\"\$work/check\"; expect_wrapped_failures \"\$work/check\" /bin/echo . '\"\$GAME\" no window~no window'; echo after"
+    "1|without \"no picture\"|echo '\"\$1\"; exit 1' >\"\$work/check\"; expect_wrapped_failures \"\$work/check\" /bin/echo . '\"\$GAME\" no window~no window' '\"\$GAME\" no window~no picture'; echo after"
 )
 
 # judge LIBRARY: every use gives its verdict, and the library's temporary folder goes; prints the first
@@ -74,6 +78,8 @@ spoilt=(
     "expect_success fails on a skip|s/\[ \"\$status\" -ne 77 \] || skip/true || skip/"
     "expect_success passes on a skip|s/\[ \"\$status\" -ne 77 \] || skip .*/[ \"\$status\" -ne 77 ] || status=0/"
     "the temporary folder stays|s/^trap .*//"
+    "expect_wrapped_failures judges its first case only|s/for entry in \"\$@\"; do/for entry in \"\$1\"; do/"
+    "expect_wrapped_failures does not give the wrapper the game|s/GAME=\$game expect_failure/GAME= expect_failure/"
 )
 for entry in "${spoilt[@]}"; do
     what=${entry%%|*}

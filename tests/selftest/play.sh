@@ -22,10 +22,5 @@ cases=(
     "(sleep 1; echo 'Game Warning : Invalid Input') & exec \"\$GAME\"~a warning was printed before any unbound key was pressed"
     "(sleep 1; echo 'Player 1 hit Player 2 !') & exec \"\$GAME\"~unexpected output: Player 1 hit Player 2 !"
 )
-for entry in "${cases[@]}"; do
-    body=${entry%%~*}
-    printf '#!/bin/sh\n%s\n' "$body" >"$work/game"
-    chmod +x "$work/game"
-    GAME=$game expect_failure "a game that runs: $body" "${entry#*~}" bash "$check" "$work/game" "$2"
-done
+expect_wrapped_failures "$check" "$game" "$2" "${cases[@]}"
 echo "PASS"

@@ -22,10 +22,5 @@ cases=(
     "\"\$GAME\"; sleep 3.2~ ms to end after the close request"
     "echo 'Player 1 ready !'; exec \"\$GAME\"~the start-up report is not there as expected"
 )
-for entry in "${cases[@]}"; do
-    body=${entry%%~*}
-    printf '#!/bin/sh\n%s\n' "$body" >"$work/game"
-    chmod +x "$work/game"
-    GAME=$game expect_failure "a game that runs: $body" "${entry#*~}" bash "$check" "$work/game" "$2"
-done
+expect_wrapped_failures "$check" "$game" "$2" "${cases[@]}"
 echo "PASS"
