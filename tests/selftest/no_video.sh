@@ -101,6 +101,7 @@ expect_case stops "dummy (software renderer)"
 stand_in deaf
 dummy_renders deaf deaf
 expect_case deaf "dummy (software renderer)"
+! pgrep -f "$work/deaf/tervask" >/dev/null || fail "deaf: no_video.sh left the game deaf to SIGTERM running"
 stand_in silent no-desktop
 expect_case silent nosuchdriver
 stand_in unnamed display-unnamed
