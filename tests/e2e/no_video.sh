@@ -70,12 +70,7 @@ check_runs() {
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
-    if kill -0 "$pid" 2>/dev/null; then
-        # A game deaf to SIGTERM must not outlive the check.
-        kill -KILL "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-        fail "$label: the game was still running 2 s after SIGTERM"
-    fi
+    kill -0 "$pid" 2>/dev/null && fail "$label: the game was still running 2 s after SIGTERM"
     local status=0
     wait "$pid" || status=$?
     pid=

@@ -73,8 +73,11 @@ x_session() {
     fail "no X server could be started (from display :${display:-${TERVASK_XVFB_FROM:-99}})"
 }
 
-# The processes of this run still there (zombies have ended), but for the shell asking.
+# The processes of this run still there (zombies have ended), but for the shell asking: every one that
+# carries the run's mark, and the game the check started, which carries none where the check asked for
+# no X session.
 x_run_processes() {
+    [ -z "$pid" ] || ps -o pid=,stat= -p "$pid" 2>/dev/null | awk '$2 !~ /^Z/ { print $1 }' || true
     [ -n "${TERVASK_X_RUN:-}" ] || return 0
     local files file
     files=$(grep -lzx "TERVASK_X_RUN=$TERVASK_X_RUN" /proc/[0-9]*/environ 2>/dev/null) || true
