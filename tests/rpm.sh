@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tervask developers
 # SPDX-License-Identifier: Zlib
-# Fedora's build of the source release: packaging/tervask.spec, its Version the project's, built by
-# `rpmbuild -bb --nodeps` from the tarball of tools/dist.sh in a _topdir of its own, gives one
-# package, which marks the licence texts and the documents as such, and rpmlint finds no error in the
+# Fedora's build of the source release: packaging/tervask.spec, its Version the project's and its SDL
+# the one the build asks for, built by `rpmbuild -bb --nodeps` from the tarball of tools/dist.sh in a
+# _topdir of its own, gives one package, which marks the licence texts and the documents as such, and rpmlint finds no error in the
 # spec or the package, nor a file packaged twice. The build is the suite's quick one: unoptimised and
 # without the test programs (--without tests), as the test build has run them all; %check still
 # validates the installed menu entry and metainfo. Fedora's CMake macros (%cmake, %cmake_build,
@@ -22,6 +22,11 @@ version=$1
 spec=packaging/tervask.spec
 spec_version=$(sed -n 's/^Version: *//p' "$spec")
 [ "$spec_version" = "$version" ] || fail "$spec is for version ${spec_version:-none}, the project is $version"
+# Its SDL, built with and required, is the one the build asks for: one number, kept in CMakeLists.txt.
+sdl_minimum=$(sed -n 's/^set(TERVASK_SDL_MINIMUM \(.*\))$/\1/p' CMakeLists.txt)
+spec_sdl=$(sed -nE 's/^(Build)?Requires: +(pkgconfig\(sdl2\)|SDL2%\{\?_isa\}) >= *//p' "$spec" | sort -u)
+{ [ -n "$sdl_minimum" ] && [ "$spec_sdl" = "$sdl_minimum" ]; } ||
+    fail "$spec asks for SDL ${spec_sdl//$'\n'/ and }, the build for ${sdl_minimum:-none} (TERVASK_SDL_MINIMUM)"
 need_checkout .
 need rpmbuild rpmlint rpm
 work=$(mktemp -d)
