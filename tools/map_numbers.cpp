@@ -35,6 +35,9 @@
 #include "GameEnv/WorldBuilder.h"
 #include "Geometry.h"
 #include "gui/display.h"
+#include "support/frame_output.h"
+#include "support/game_harness.h"
+#include "support/keys.h"
 #include "text_file.h"
 
 namespace {
@@ -165,36 +168,17 @@ struct Scenario {
     int columns;
 };
 
-void pushKey(Uint32 type, SDL_Keycode key) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = key;
-    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
-    SDL_PushEvent(&e);
-}
-
-// Nothing held, both robots standing at their starts facing right, as when the game begins.
+// Nothing held, both robots standing at their starts facing right, as when the game begins: the tests'
+// own restart, which says what did not come back.
 void restore(Game& game) {
-    std::set<int> held = game.currInputs();
-    for (int k : held) pushKey(SDL_KEYUP, k);
-    game.handleEvents();
-    game.quit() = false;
-    game.menu() = false;
-    for (Player* p : game.PList()) {  // a walk turns the robot, the stand cancels the walk
-        p->stand(p->pos());
-        p->moveRight();
-        p->stand(p->pos());
-    }
-    game.reset();
+    const std::string why = testsupport::restart(game);
+    if (!why.empty()) std::cerr << "map numbers: " << why << std::endl;
 }
 
 // One frame of the game, its console lines kept out of the tool's own.
 void step(Game& game) {
-    std::ostringstream out;
-    std::streambuf* saved = std::cout.rdbuf(out.rdbuf());
+    const testsupport::FrameOutput kept;
     game.step();
-    std::cout.rdbuf(saved);
 }
 
 void settle(Game& game) {
@@ -226,10 +210,10 @@ std::string play(Game& game, const Scenario& sc) {
     }
     s << "\n" << rule << "\n";
     std::set<int> real;
-    for (SDL_Keycode k : sc.keys) pushKey(SDL_KEYDOWN, k), real.insert(k);
+    for (SDL_Keycode k : sc.keys) testsupport::pushKey(SDL_KEYDOWN, k), real.insert(k);
     for (int n = 1; n <= sc.frames; ++n) {
         if (n == sc.releaseBefore) {
-            for (SDL_Keycode k : sc.keys) pushKey(SDL_KEYUP, k);
+            for (SDL_Keycode k : sc.keys) testsupport::pushKey(SDL_KEYUP, k);
             real.clear();
         }
         // The keys the dispatch meets: the scenario's and the fall keys the last frame pressed.
@@ -252,7 +236,7 @@ std::string play(Game& game, const Scenario& sc) {
         }
         s << "\n";
     }
-    for (int k : real) pushKey(SDL_KEYUP, k);
+    for (int k : real) testsupport::pushKey(SDL_KEYUP, k);
     game.handleEvents();
     return s.str();
 }
@@ -355,14 +339,14 @@ std::string pushOut(Game& game, bool& ok) {
 std::string wallPush(Game& game, bool& ok) {
     restore(game);
     settle(game);
-    pushKey(SDL_KEYDOWN, SDLK_SPACE);
-    pushKey(SDL_KEYDOWN, SDLK_q);
+    testsupport::pushKey(SDL_KEYDOWN, SDLK_SPACE);
+    testsupport::pushKey(SDL_KEYDOWN, SDLK_q);
     for (int n = 0; n < 3; ++n) step(game);
     Player* p = game.PList()[0];
     const Pos at = p->pos();
     Obstacle* wall = game.world()->obstacles()[kLeftWall];
-    pushKey(SDL_KEYUP, SDLK_SPACE);
-    pushKey(SDL_KEYUP, SDLK_q);
+    testsupport::pushKey(SDL_KEYUP, SDLK_SPACE);
+    testsupport::pushKey(SDL_KEYUP, SDLK_q);
     const Pos pinned = p->currFrame()->center();
     const Push w = workPush(game, game.PList()[0], wall, at);
     if (w.pinned != pinned) {
