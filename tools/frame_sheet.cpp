@@ -116,20 +116,11 @@ const auto* entryFor(const std::string& name, bool& ok) {
 // Every entry of kAnimations is one of the builder's animations, and every constant and test it names
 // is still in the tree.
 void checkEntries(bool& ok) {
-    std::string builderSource, testSources;
-    {
-        std::ifstream in("src/Animation/AnimationBuilder.cpp");
-        std::ostringstream s;
-        s << in.rdbuf();
-        builderSource = s.str();
-    }
+    std::string builderSource, testSources, text;
+    readFile("src/Animation/AnimationBuilder.cpp", builderSource);
     for (const char* file : {"tests/test_animation_builder.cpp", "tests/test_player.cpp",
-                             "tests/test_game_rules.cpp", "tests/test_random_play.cpp"}) {
-        std::ifstream in(file);
-        std::ostringstream s;
-        s << in.rdbuf();
-        testSources += s.str();
-    }
+                             "tests/test_game_rules.cpp", "tests/test_random_play.cpp"})
+        if (readFile(file, text)) testSources += text;
     for (const auto& e : kAnimations) {
         bool known = false;
         for (const AnimationBuilder::Recipe* r : AnimationBuilder::recipes())
