@@ -8,9 +8,15 @@
 # (they are for a git checkout), and lintian finds neither an error nor a warning in the result, which
 # carries no licence texts beside its copyright file. The test-only Build-Depends are marked
 # <!nocheck>, and a nocheck build (or one with BUILD_TESTING=OFF) configures without the tests.
-# The verdicts are first tried on known-bad logs. Nothing is installed: exits 77 (skipped) when a
-# tool or a build dependency is missing, or outside a git checkout.
+# Nothing is installed: exits 77 (skipped) when a tool or a build dependency is missing, or outside a
+# git checkout.
 #   bash tests/dh.sh VERSION    (from the repository root; TERVASK_JOBS: the build's parallelism, 2)
+#   bash tests/dh.sh VERSION DIR    the verdict alone, on the artefacts in DIR as the build leaves
+#   them (tests/selftest/dh.sh feeds it stand-ins, each spoilt in one place): build.log
+#   (dpkg-buildpackage's output), lint and run (the entries ctest lists as lint, and as unit or
+#   end-to-end), nocheck.cache and no-testing.cache (the CMake caches of the two builds without
+#   tests), the package tervask_VERSION-1_ARCH.deb, LICENSES/ (the source's licence texts) and
+#   lintian.log (lintian's output on the build's .changes)
 set -euo pipefail
 # shellcheck source=lib/verdict.sh
 source "$(dirname "$0")/lib/verdict.sh"
@@ -60,39 +66,44 @@ check_lintian() {
     ! grep -E '^[EW]: ' "$1"
 }
 
-[ $# -eq 1 ] || fail "usage: $0 VERSION"
+# judge DIR: the verdict on the artefacts in DIR (see above).
+judge() {
+    local dir=$1 tree deb
+    { [ -s "$dir/lint" ] && [ -s "$dir/run" ]; } || fail "ctest lists no lint, unit or end-to-end entries"
+    check_tests "$dir/build.log" "$dir/lint" "$dir/run" || fail "dh's test step did not run as expected"
+    echo "dh_auto_test: $(wc -l <"$dir/run") unit and end-to-end entries passed, lint skipped: $(paste -sd ' ' "$dir/lint")"
+    grep -E '^ *[0-9]+/[0-9]+ Test +#' "$dir/build.log"
+    # A build without tests, as dh configures it under DEB_BUILD_OPTIONS=nocheck and as other
+    # distributions ask with CMake's BUILD_TESTING=OFF, configures without the tests and without
+    # Google Test.
+    for tree in nocheck no-testing; do
+        check_no_tests "$dir/$tree.cache" || fail "the $tree build is configured with tests"
+    done
+
+    # The copyright file the tree's generator wrote for the package carries every licence text.
+    deb=$(ls "$dir"/tervask_"$version"-1_*.deb)
+    dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/tervask/copyright >"$work/copyright"
+    check_copyright "$work/copyright" "$dir/LICENSES" || fail "the dh build's copyright file lacks a licence"
+    # ... and the licence texts are there only: Debian's policy wants no second copy.
+    ! dpkg-deb --contents "$deb" | grep -F './usr/share/licenses/' || fail "the dh build ships licence texts"
+
+    check_lintian "$dir/lintian.log" || { cat "$dir/lintian.log" >&2; fail "lintian warns about the dh build"; }
+    cat "$dir/lintian.log"
+}
+
+[ $# -eq 1 ] || [ $# -eq 2 ] || fail "usage: $0 VERSION [DIR]"
 version=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-# The verdicts on known-bad logs: a lint entry that ran, an end-to-end entry that skipped, an entry
-# that failed, an entry that never ran, a lintian warning.
-printf 'format\n' >"$work/lint"
-printf 'test_level\ne2e_play\n' >"$work/run"
-good='1/3 Test #3: format ...........***Skipped   0.01 sec
-2/3 Test #1: test_level .......   Passed    0.50 sec
-3/3 Test #2: e2e_play .........   Passed    9.10 sec'
-for bad in "s/\*\*\*Skipped/   Passed/" "/e2e_play/s/   Passed/***Skipped/" "/test_level/s/   Passed/***Failed /" \
-    "/e2e_play/d"; do
-    sed "$bad" <<<"$good" >"$work/bad.log"
-    ! check_tests "$work/bad.log" "$work/lint" "$work/run" >/dev/null || fail "check_tests passes a log after $bad"
-done
-echo "$good" >"$work/good.log"
-check_tests "$work/good.log" "$work/lint" "$work/run" || fail "check_tests fails a good log"
-echo "W: tervask: some-tag" >"$work/bad.log"
-! check_lintian "$work/bad.log" >/dev/null || fail "check_lintian passes a warning"
-mkdir "$work/licences"
-touch "$work/licences/Zlib.txt" "$work/licences/CC0-1.0.txt"
-printf 'Files: *\nCopyright: 2026 Someone\nLicense: Zlib\n\nLicense: CC0-1.0\n text\n' >"$work/bad.copyright"
-! check_copyright "$work/bad.copyright" "$work/licences" >/dev/null ||
-    fail "check_copyright passes a copyright file whose Zlib licence is only a Files field"
-for bad in 'TERVASK_TESTS:BOOL=ON' $'TERVASK_TESTS:BOOL=OFF\nGTest_DIR:PATH=/usr/lib/cmake/GTest'; do
-    echo "$bad" >"$work/bad.cache"
-    ! check_no_tests "$work/bad.cache" >/dev/null || fail "check_no_tests passes a cache holding $bad"
-done
+if [ $# -eq 2 ]; then
+    need dpkg-deb
+    judge "$2"
+    echo "PASS: $2"
+    exit 0
+fi
 
 need_checkout .
-need dpkg-buildpackage dpkg-checkbuilddeps dh lintian
+need dpkg-buildpackage dpkg-checkbuilddeps dpkg-deb dh lintian
 
 tarball=tervask-$version.tar.gz
 tools/dist.sh "$work" >/dev/null
@@ -150,14 +161,13 @@ cmake -DSOURCE_DIR="$src" -DOUTPUT="$src/debian/copyright" -P "$src/packaging/co
 
 dpkg_settle
 (cd "$src" && dpkg-checkbuilddeps) >"$work/deps.log" 2>&1 || skip "$(tail -n 1 "$work/deps.log")"
-# A build without tests, as dh configures it under DEB_BUILD_OPTIONS=nocheck and as other distributions
-# ask with CMake's BUILD_TESTING=OFF, configures without the tests and without Google Test.
+# The two builds without tests, configured only.
 (cd "$src" && DEB_BUILD_OPTIONS=nocheck dh_auto_configure --builddirectory="$work/nocheck" -- -DTERVASK_BENCH=OFF) \
     >"$work/nocheck.log" 2>&1 || { cat "$work/nocheck.log" >&2; fail "configuring with DEB_BUILD_OPTIONS=nocheck failed"; }
 cmake -S "$src" -B "$work/no-testing" -DBUILD_TESTING=OFF >"$work/no-testing.log" 2>&1 ||
     { cat "$work/no-testing.log" >&2; fail "configuring with BUILD_TESTING=OFF failed"; }
 for tree in nocheck no-testing; do
-    check_no_tests "$work/$tree/CMakeCache.txt" || fail "the $tree build is configured with tests"
+    cp "$work/$tree/CMakeCache.txt" "$work/$tree.cache"
 done
 rm -rf "$work/nocheck" "$work/no-testing"
 # Unoptimised (noopt), which halves the build's time: what this checks does not depend on the
@@ -171,22 +181,10 @@ if [ -n "${TERVASK_XVFB_FROM:-}" ]; then displays=$((TERVASK_XVFB_FROM + 50)); e
 obj=$(cd "$src" && ls -d obj-*)
 (cd "$src/$obj" && ctest -N -L lint) | sed -nE 's/^ *Test +#[0-9]+: //p' >"$work/lint"
 (cd "$src/$obj" && ctest -N -L 'unit|e2e' -LE selftest) | sed -nE 's/^ *Test +#[0-9]+: //p' >"$work/run"
-{ [ -s "$work/lint" ] && [ -s "$work/run" ]; } || fail "ctest lists no lint, unit or end-to-end entries"
-check_tests "$work/build.log" "$work/lint" "$work/run" || fail "dh's test step did not run as expected"
-echo "dh_auto_test: $(wc -l <"$work/run") unit and end-to-end entries passed, lint skipped: $(paste -sd ' ' "$work/lint")"
-grep -E '^ *[0-9]+/[0-9]+ Test +#' "$work/build.log"
-
-# The copyright file the tree's generator wrote for the package carries every licence text.
-deb=$(ls "$work"/tervask_"$version"-1_*.deb)
-dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/tervask/copyright >"$work/copyright"
-check_copyright "$work/copyright" "$src/LICENSES" || fail "the dh build's copyright file lacks a licence"
-# ... and the licence texts are there only: Debian's policy wants no second copy.
-! dpkg-deb --contents "$deb" | grep -F './usr/share/licenses/' || fail "the dh build ships licence texts"
-
 changes=$(ls "$work"/tervask_"$version"-1_*.changes)
 # initial-upload-closes-no-bugs asks a first upload to the archive to close its ITP bug: that is the
 # archive's process, not something a build of this tree could get right or wrong.
 lintian --display-info --suppress-tags initial-upload-closes-no-bugs "$changes" >"$work/lintian.log" 2>&1 || true
-check_lintian "$work/lintian.log" || { cat "$work/lintian.log" >&2; fail "lintian warns about the dh build"; }
-cat "$work/lintian.log"
+ln -s "$src/LICENSES" "$work/LICENSES"
+judge "$work"
 echo "PASS"

@@ -12,13 +12,16 @@
 # libc calls the code makes and on how the system's own start files were built). Nothing is
 # installed: exits 77 (skipped) when a tool is missing, or outside a git checkout.
 #   bash tests/release.sh VERSION    (from the repository root; TERVASK_JOBS: each build's parallelism, 2)
-#   bash tests/release.sh VERSION ONE.deb TWO.deb    the comparison and lintian only, on the packages
-#   given (tests/selftest/release.sh feeds it faulty ones)
+#   bash tests/release.sh VERSION DIR    the verdict alone, on the artefacts in DIR laid out as the
+#   builds leave them (tests/selftest/release.sh feeds it stand-ins, each spoilt in one place):
+#   dist/ and dist.again/ (the source release made twice, with its .sha256), one/ and two/ (the two
+#   builds, each with build/deb/: the package, compile_commands.json) and later/ (the package of two/
+#   dated a day later)
 set -euo pipefail
 # shellcheck source=lib/verdict.sh
 source "$(dirname "$0")/lib/verdict.sh"
 
-[ $# -eq 1 ] || [ $# -eq 3 ] || fail "usage: $0 VERSION [ONE.deb TWO.deb]"
+[ $# -eq 1 ] || [ $# -eq 2 ] || fail "usage: $0 VERSION [DIR]"
 version=$1
 if [ $# -eq 1 ]; then
     need_checkout .
@@ -26,6 +29,7 @@ fi
 need git lintian dpkg-deb readelf hardening-check
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+tarball=tervask-$version.tar.gz
 
 # compare_packages ONE TWO: the two packages are byte for byte the same, and two files, not one.
 compare_packages() {
@@ -57,10 +61,61 @@ lint_package() {
     fi
 }
 
-if [ $# -eq 3 ]; then
-    compare_packages "$2" "$3"
-    lint_package "$2"
-    echo "PASS: $2 and $3"
+# judge DIR: the verdict on the artefacts in DIR (see above).
+judge() {
+    local dir=$1 deb one two
+    cmp "$dir/dist/$tarball" "$dir/dist.again/$tarball" || fail "tools/dist.sh made different tarballs of the same commit"
+    (cd "$dir/dist" && sha256sum --quiet -c "$tarball.sha256") || fail "the tarball does not match its .sha256"
+
+    deb=build/deb/$(cd "$dir/one/build/deb" && ls tervask_*.deb)
+    [ "$deb" = "build/deb/tervask_${version}_$(dpkg --print-architecture).deb" ] || fail "the package is $deb"
+    one=$dir/one/$deb
+    two=$dir/two/$deb
+    # The comparison sees dates: the release's build packed again as of a day later gives another package.
+    ! cmp -s "$one" "$dir/later/$(basename "$deb")" || fail "a package dated a day later is the same bytes"
+    compare_packages "$one" "$two"
+    lint_package "$one"
+
+    local root=$work/root exe
+    dpkg-deb -x "$one" "$root"
+    exe=$root/usr/lib/games/tervask/tervask
+    # Whole outputs first: grep -q stops reading early, which pipefail would count as a failure.
+    local header segments dynamic symbols
+    header=$(readelf -h "$exe")
+    segments=$(readelf -lW "$exe")
+    dynamic=$(readelf -d "$exe")
+    symbols=$(readelf --dyn-syms -W "$exe")
+    grep -q 'Type: *DYN' <<<"$header" || fail "the executable is not position-independent"
+    grep -q GNU_RELRO <<<"$segments" || fail "the executable has no RELRO segment"
+    grep -Eq 'FLAGS.*(BIND_NOW|NOW)' <<<"$dynamic" || fail "the executable is not bound at start (BIND_NOW)"
+    grep -q __stack_chk_fail <<<"$symbols" || fail "the executable has no stack protector"
+
+    # Every compile command carried the flags dpkg-buildflags gives for the preprocessor (CMake does not
+    # read CPPFLAGS: dropped, they would be missed silently) and no optimisation level of CMake's own.
+    local commands flag lacking
+    commands=$(sed -n 's/^ *"command": "\(.*\)",\{0,1\}$/\1/p' "$dir/one/build/deb/compile_commands.json")
+    [ -n "$commands" ] || fail "tools/package.sh kept no compile commands"
+    for flag in -D_FORTIFY_SOURCE=2 -fstack-clash-protection; do
+        lacking=$(grep -vF -- " $flag " <<<"$commands" || true)
+        [ -z "$lacking" ] || fail "compiled without $flag: $lacking"
+    done
+    ! grep -Eq -- ' -O3( |$)' <<<"$commands" || fail "compiled with -O3, a Release build's flags"
+
+    local hardening feature
+    hardening=$(hardening-check "$exe" 2>&1 || true)
+    echo "$hardening"
+    for feature in "Position Independent Executable" "Stack protected" "Read-only relocations" "Immediate binding"; do
+        grep -Fxq " $feature: yes" <<<"$hardening" || fail "hardening-check does not find \"$feature\""
+    done
+    # "unknown" means no function has a frame large enough to need probing, the compile commands above
+    # having carried the flag.
+    grep -Eq '^ Stack clash protection: (yes|unknown, no -fstack-clash-protection instructions found)$' \
+        <<<"$hardening" || fail "hardening-check finds no stack-clash protection"
+}
+
+if [ $# -eq 2 ]; then
+    judge "$2"
+    echo "PASS: $2"
     exit 0
 fi
 commit=$(git rev-parse HEAD)
@@ -79,64 +134,19 @@ package() {
         }
 }
 # The source release, made in this checkout now and again in the clone, after its build and under
-# another umask: the same bytes. Then unpacked outside git under a much longer path, it is built as
-# the clone was.
-tarball=tervask-$version.tar.gz
+# another umask. Then unpacked outside git under a much longer path, it is built as the clone was.
 tools/dist.sh "$work/dist" >/dev/null
 git clone -q --no-checkout "$PWD" "$work/one" && git -C "$work/one" checkout -q --detach "$commit"
 package "$work/one" 022
 (umask 077 && cd "$work/one" && tools/dist.sh "$work/dist.again" >/dev/null)
-cmp "$work/dist/$tarball" "$work/dist.again/$tarball" ||
-    fail "tools/dist.sh made different tarballs of the same commit"
-(cd "$work/dist" && sha256sum --quiet -c "$tarball.sha256") || fail "the tarball does not match its .sha256"
 mkdir -p "$work/a/much/longer/path"
 sleep 1 # the second build's files get other times, to the second at least
 (umask 077 && tar -xzf "$work/dist/$tarball" -C "$work/a/much/longer/path")
 two_dir=$work/a/much/longer/path/tervask-$version
 package "$two_dir" 077
-
-deb=build/deb/$(cd "$work/one/build/deb" && ls tervask_*.deb)
-[ "$deb" = "build/deb/tervask_${version}_$(dpkg --print-architecture).deb" ] || fail "the package is $deb"
-one=$work/one/$deb
-two=$two_dir/$deb
-# The comparison sees dates: the release's build packed again as of a day later gives another package.
-later=$work/later
+ln -s "$two_dir" "$work/two"
+# The release's build packed again as of a day later.
 (umask 022 && cd "$two_dir/build/deb" && SOURCE_DATE_EPOCH=$(($(cat "$two_dir/SOURCE_DATE_EPOCH") + 86400)) \
-    cpack -G DEB -B "$later" >/dev/null)
-! cmp -s "$one" "$later/$(basename "$deb")" || fail "a package dated a day later is the same bytes"
-compare_packages "$one" "$two"
-lint_package "$one"
-
-root=$work/root
-dpkg-deb -x "$one" "$root"
-exe=$root/usr/lib/games/tervask/tervask
-# Whole outputs first: grep -q stops reading early, which pipefail would count as a failure.
-header=$(readelf -h "$exe")
-segments=$(readelf -lW "$exe")
-dynamic=$(readelf -d "$exe")
-symbols=$(readelf --dyn-syms -W "$exe")
-grep -q 'Type: *DYN' <<<"$header" || fail "the executable is not position-independent"
-grep -q GNU_RELRO <<<"$segments" || fail "the executable has no RELRO segment"
-grep -Eq 'FLAGS.*(BIND_NOW|NOW)' <<<"$dynamic" || fail "the executable is not bound at start (BIND_NOW)"
-grep -q __stack_chk_fail <<<"$symbols" || fail "the executable has no stack protector"
-
-# Every compile command carried the flags dpkg-buildflags gives for the preprocessor (CMake does not
-# read CPPFLAGS: dropped, they would be missed silently) and no optimisation level of CMake's own.
-commands=$(sed -n 's/^ *"command": "\(.*\)",\{0,1\}$/\1/p' "$work/one/build/deb/compile_commands.json")
-[ -n "$commands" ] || fail "tools/package.sh kept no compile commands"
-for flag in -D_FORTIFY_SOURCE=2 -fstack-clash-protection; do
-    lacking=$(grep -vF -- " $flag " <<<"$commands" || true)
-    [ -z "$lacking" ] || fail "compiled without $flag: $lacking"
-done
-! grep -Eq -- ' -O3( |$)' <<<"$commands" || fail "compiled with -O3, a Release build's flags"
-
-hardening=$(hardening-check "$exe" 2>&1 || true)
-echo "$hardening"
-for feature in "Position Independent Executable" "Stack protected" "Read-only relocations" "Immediate binding"; do
-    grep -Fxq " $feature: yes" <<<"$hardening" || fail "hardening-check does not find \"$feature\""
-done
-# "unknown" means no function has a frame large enough to need probing, the compile commands above
-# having carried the flag.
-grep -Eq '^ Stack clash protection: (yes|unknown, no -fstack-clash-protection instructions found)$' \
-    <<<"$hardening" || fail "hardening-check finds no stack-clash protection"
+    cpack -G DEB -B "$work/later" >/dev/null)
+judge "$work"
 echo "PASS"

@@ -13,41 +13,76 @@
 #   bash tests/rpm.sh VERSION    (from the repository root; TERVASK_JOBS: the build's parallelism, 2;
 #   TERVASK_RPM_TESTS=1 builds the test programs and runs them in %check, as Fedora's build does:
 #   minutes, so not in the suite)
+#   bash tests/rpm.sh VERSION DIR    the verdict alone, on the artefacts in DIR (tests/selftest/rpm.sh
+#   feeds it stand-ins, each spoilt in one place): source/ (the tree the spec is judged in:
+#   packaging/tervask.spec, CMakeLists.txt, LICENSES/), RPMS/ (what rpmbuild made) and rpmlint.log
+#   (rpmlint's output on the spec and the package)
 set -euo pipefail
 # shellcheck source=lib/verdict.sh
 source "$(dirname "$0")/lib/verdict.sh"
-
-[ $# -eq 1 ] || fail "usage: $0 VERSION"
-version=$1
-spec=packaging/tervask.spec
-spec_version=$(sed -n 's/^Version: *//p' "$spec")
-[ "$spec_version" = "$version" ] || fail "$spec is for version ${spec_version:-none}, the project is $version"
-# Its SDL, built with and required, is the one the build asks for: one number, kept in CMakeLists.txt.
-sdl_minimum=$(sed -n 's/^set(TERVASK_SDL_MINIMUM \(.*\))$/\1/p' CMakeLists.txt)
-spec_sdl=$(sed -nE 's/^(Build)?Requires: +(pkgconfig\(sdl2\)|SDL2%\{\?_isa\}) >= *//p' "$spec" | sort -u)
-{ [ -n "$sdl_minimum" ] && [ "$spec_sdl" = "$sdl_minimum" ]; } ||
-    fail "$spec asks for SDL ${spec_sdl//$'\n'/ and }, the build for ${sdl_minimum:-none} (TERVASK_SDL_MINIMUM)"
-need_checkout .
-need rpmbuild rpmlint rpm
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 # check_rpmlint LOG: rpmlint checked one package and one spec and found no error ("name: E: tag")
 # and no file installed twice (W files-duplicate).
 check_rpmlint() {
     grep -q ' 1 packages and 1 specfiles checked;' "$1" && ! grep -Eq ': (E: |W: files-duplicate )' "$1"
 }
-# The verdict on known-bad logs: an error, a duplicate file, a run that checked nothing.
-good='tervask.x86_64: W: unstripped-binary-or-object /usr/libexec/tervask/tervask
- 1 packages and 1 specfiles checked; 0 errors, 1 warnings, 0 badness; has taken 0.2 s'
-for bad in '1i tervask.x86_64: E: no-signature' \
-    '1i tervask.x86_64: W: files-duplicate /usr/share/tervask/images/tervask-icon-48.png' \
-    's/1 packages/0 packages/'; do
-    sed "$bad" <<<"$good" >"$work/bad.log"
-    ! check_rpmlint "$work/bad.log" || fail "check_rpmlint passes a log after $bad"
-done
-echo "$good" >"$work/good.log"
-check_rpmlint "$work/good.log" || fail "check_rpmlint fails a good log"
+
+# judge_spec TREE: the spec of the source tree TREE is for the project's version, and its SDL, built
+# with and required, is the one the build asks for: one number, kept in CMakeLists.txt.
+judge_spec() {
+    local spec=$1/packaging/tervask.spec spec_version sdl_minimum spec_sdl
+    spec_version=$(sed -n 's/^Version: *//p' "$spec")
+    [ "$spec_version" = "$version" ] ||
+        fail "packaging/tervask.spec is for version ${spec_version:-none}, the project is $version"
+    sdl_minimum=$(sed -n 's/^set(TERVASK_SDL_MINIMUM \(.*\))$/\1/p' "$1/CMakeLists.txt")
+    spec_sdl=$(sed -nE 's/^(Build)?Requires: +(pkgconfig\(sdl2\)|SDL2%\{\?_isa\}) >= *//p' "$spec" | sort -u)
+    { [ -n "$sdl_minimum" ] && [ "$spec_sdl" = "$sdl_minimum" ]; } ||
+        fail "packaging/tervask.spec asks for SDL ${spec_sdl//$'\n'/ and }, the build for ${sdl_minimum:-none} (TERVASK_SDL_MINIMUM)"
+}
+
+# judge_build TOP TREE: rpmbuild made one package in TOP/RPMS, named as the spec says, that marks the
+# licence texts of the source tree TREE and its documents as such, and rpmlint's output
+# (TOP/rpmlint.log) has no error and no duplicate file.
+judge_build() {
+    local packages package licences docs doc
+    mapfile -t packages < <(find "$1/RPMS" -name '*.rpm')
+    [ ${#packages[@]} -eq 1 ] || fail "rpmbuild made ${#packages[@]} packages, not one: ${packages[*]}"
+    package=${packages[0]}
+    case $(basename "$package") in
+        tervask-"$version"-1.*.rpm) ;;
+        *) fail "the package is $(basename "$package"), not tervask-$version-1" ;;
+    esac
+
+    # Every licence text under LICENSES/ is a licence file of the package; README.md and NEWS.md are
+    # documents.
+    licences=$(rpm -qp --licensefiles "$package" 2>/dev/null | sed 's|.*/||' | sort | paste -sd ' ')
+    [ "$licences" = "$(find "$2/LICENSES" -name '*.txt' -printf '%f\n' | sort | paste -sd ' ')" ] ||
+        fail "the package's licence files are not the texts under LICENSES/: $licences"
+    docs=$(rpm -qp --docfiles "$package" 2>/dev/null)
+    for doc in README.md NEWS.md; do
+        grep -q "/$doc\$" <<<"$docs" || fail "the package does not mark $doc as a document"
+    done
+
+    check_rpmlint "$1/rpmlint.log" ||
+        { cat "$1/rpmlint.log" >&2; fail "rpmlint finds an error or a duplicate file in the spec or the package"; }
+    cat "$1/rpmlint.log"
+    echo "PASS: $(basename "$package")"
+}
+
+[ $# -eq 1 ] || [ $# -eq 2 ] || fail "usage: $0 VERSION [DIR]"
+version=$1
+if [ $# -eq 2 ]; then
+    need rpm
+    judge_spec "$2/source"
+    judge_build "$2" "$2/source"
+    exit 0
+fi
+spec=packaging/tervask.spec
+judge_spec .
+need_checkout .
+need rpmbuild rpmlint rpm
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
 # Fedora's CMake macros, each only where the system's rpm has none of that name: an out-of-source
 # build in redhat-linux-build, build type RelWithDebInfo over the flags of %set_build_flags, no
@@ -79,23 +114,6 @@ HOME=$work rpmbuild -bb --nodeps "${tests[@]}" --load "$work/macros" \
     { tail -n 100 "$work/build.log" >&2; fail "rpmbuild -bb failed"; }
 
 mapfile -t packages < <(find "$top/RPMS" -name '*.rpm')
-[ ${#packages[@]} -eq 1 ] || fail "rpmbuild made ${#packages[@]} packages, not one: ${packages[*]}"
-package=${packages[0]}
-case $(basename "$package") in
-    tervask-"$version"-1.*.rpm) ;;
-    *) fail "the package is $(basename "$package"), not tervask-$version-1" ;;
-esac
-
-# Every licence text under LICENSES/ is a licence file of the package; README.md and NEWS.md are
-# documents.
-licences=$(rpm -qp --licensefiles "$package" 2>/dev/null | sed 's|.*/||' | sort | paste -sd ' ')
-[ "$licences" = "$(find LICENSES -name '*.txt' -printf '%f\n' | sort | paste -sd ' ')" ] ||
-    fail "the package's licence files are not the texts under LICENSES/: $licences"
-docs=$(rpm -qp --docfiles "$package" 2>/dev/null)
-for doc in README.md NEWS.md; do
-    grep -q "/$doc\$" <<<"$docs" || fail "the package does not mark $doc as a document"
-done
-
 # rpmlint as Fedora configures it (its fedora.toml, in the parts that apply: manual pages gzipped,
 # no tags for what Fedora's build system sets or does not use, Fedora's licence list, here the
 # package's four, all on it), where the system's rpmlint has the upstream defaults. It prints
@@ -105,8 +123,5 @@ CompressExtension = "gz"
 ValidLicenses = ["Zlib", "CC-BY-4.0", "Bitstream-Vera", "CC0-1.0"]
 Filters = [" no-signature", " no-packager-tag", ".*no-group-tag.*", ".*no-buildroot-tag.*"]
 TOML
-HOME=$work rpmlint --config "$work/rpmlint.toml" "$spec" "$package" >"$work/rpmlint.log" 2>&1 || true
-check_rpmlint "$work/rpmlint.log" ||
-    { cat "$work/rpmlint.log" >&2; fail "rpmlint finds an error or a duplicate file in the spec or the package"; }
-cat "$work/rpmlint.log"
-echo "PASS: $(basename "$package")"
+HOME=$work rpmlint --config "$work/rpmlint.toml" "$spec" "${packages[@]}" >"$top/rpmlint.log" 2>&1 || true
+judge_build "$top" .
