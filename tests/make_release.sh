@@ -6,8 +6,8 @@
 # the tarball, a .sha256 that checks, the annotated tag v<version> on the commit, and with a key (a
 # throwaway one, in a gpg home of this check's own) a detached signature and a signed tag, both of
 # which verify; it prints what to upload and pushes nothing. It refuses, making nothing, a second
-# release of the same version, uncommitted changes, a changelog entry for another version and a key
-# gpg does not have. Nothing is installed: exits 77 (skipped) when git or gpg is missing, or outside
+# release of the same version, uncommitted changes, a changelog entry, a spec or a Flatpak manifest
+# for another version, a NEWS.md that is not the changelog's and a key gpg does not have. Nothing is installed: exits 77 (skipped) when git or gpg is missing, or outside
 # a git checkout.
 #   bash tests/make_release.sh VERSION    (from the repository root)
 set -euo pipefail
@@ -92,10 +92,20 @@ git -C "$clone" tag -d "$tag" >/dev/null
 echo "# a change" >>"$clone/README.md"
 refuses "uncommitted changes" "uncommitted changes"
 git -C "$clone" checkout -q README.md
-sed -i "1s/($version)/($version.1)/" "$clone/packaging/changelog"
-git -C "$clone" -c core.safecrlf=false commit -q -am "A changelog entry for another version"
-refuses "a changelog entry for another version" "latest entry is for $version.1"
-git -C "$clone" reset -q --hard HEAD~1
+# Each a commit of its own, then taken back: what it changes (a file and a sed script) and the refusal.
+commits=(
+    "a changelog entry for another version~packaging/changelog~1s/($version)/($version.1)/~latest entry is for $version.1"
+    "a spec for another version~packaging/tervask.spec~s/^Version: .*/Version: $version.1/~packaging/tervask.spec is for $version.1"
+    "a manifest for another version~packaging/io.github.tervask.Tervask.yml~s|/v$version/tervask-$version.tar|/v$version.1/tervask-$version.1.tar|~does not fetch the release archive of $version"
+    "a NEWS.md that is not the changelog's~NEWS.md~\$a - An item the changelog lacks.~NEWS.md is not packaging/changelog's"
+)
+for entry in "${commits[@]}"; do
+    IFS='~' read -r why file script saying <<<"$entry"
+    sed -i "$script" "$clone/$file"
+    git -C "$clone" -c core.safecrlf=false commit -q -am "$why"
+    refuses "$why" "$saying"
+    git -C "$clone" reset -q --hard HEAD~1
+done
 mkdir -m 700 "$GNUPGHOME"
 refuses "a key gpg does not have" "no secret key nobody@example.org" -k nobody@example.org
 

@@ -93,6 +93,7 @@ judge() {
     # Every compile command carried the flags dpkg-buildflags gives for the preprocessor (CMake does not
     # read CPPFLAGS: dropped, they would be missed silently) and no optimisation level of CMake's own.
     local commands flag lacking
+    [ -f "$dir/one/build/deb/compile_commands.json" ] || fail "tools/package.sh kept no compile commands"
     commands=$(sed -n 's/^ *"command": "\(.*\)",\{0,1\}$/\1/p' "$dir/one/build/deb/compile_commands.json")
     [ -n "$commands" ] || fail "tools/package.sh kept no compile commands"
     for flag in -D_FORTIFY_SOURCE=2 -fstack-clash-protection; do

@@ -15,8 +15,8 @@
 #   minutes, so not in the suite)
 #   bash tests/rpm.sh VERSION DIR    the verdict alone, on the artefacts in DIR (tests/selftest/rpm.sh
 #   feeds it stand-ins, each spoilt in one place): source/ (the tree the spec is judged in:
-#   packaging/tervask.spec, CMakeLists.txt, LICENSES/), RPMS/ (what rpmbuild made) and rpmlint.log
-#   (rpmlint's output on the spec and the package)
+#   packaging/tervask.spec, CMakeLists.txt, LICENSES/), RPMS/ (what rpmbuild made), build.log
+#   (rpmbuild's output) and rpmlint.log (rpmlint's output on the spec and the package)
 set -euo pipefail
 # shellcheck source=lib/verdict.sh
 source "$(dirname "$0")/lib/verdict.sh"
@@ -41,8 +41,9 @@ judge_spec() {
 }
 
 # judge_build TOP TREE: rpmbuild made one package in TOP/RPMS, named as the spec says, that marks the
-# licence texts of the source tree TREE and its documents as such, and rpmlint's output
-# (TOP/rpmlint.log) has no error and no duplicate file.
+# licence texts of the source tree TREE and its documents as such, its %check validated the menu entry
+# and the metainfo (its log, TOP/build.log), and rpmlint's output (TOP/rpmlint.log) has no error and
+# no duplicate file.
 judge_build() {
     local packages package licences docs doc
     mapfile -t packages < <(find "$1/RPMS" -name '*.rpm')
@@ -61,6 +62,14 @@ judge_build() {
     docs=$(rpm -qp --docfiles "$package" 2>/dev/null)
     for doc in README.md NEWS.md; do
         grep -q "/$doc\$" <<<"$docs" || fail "the package does not mark $doc as a document"
+    done
+
+    # %check validated the installed menu entry and metainfo: rpmbuild's log traces every command it
+    # runs ("+ command").
+    local validator
+    for validator in 'desktop-file-validate .*/usr/share/applications/io\.github\.tervask\.Tervask\.desktop' \
+        'appstream-util validate-relax --nonet .*/usr/share/metainfo/io\.github\.tervask\.Tervask\.metainfo\.xml'; do
+        grep -Eq "^\+ $validator\$" "$1/build.log" || fail "%check did not run ${validator%% *} on the installed file"
     done
 
     check_rpmlint "$1/rpmlint.log" ||
@@ -110,8 +119,8 @@ tests=(--without tests)
 [ "${TERVASK_RPM_TESTS:-}" != 1 ] || tests=(--with tests)
 HOME=$work rpmbuild -bb --nodeps "${tests[@]}" --load "$work/macros" \
     --define "_topdir $top" --define "_tmppath $work/tmp" --define "optflags -O0" --define "debug_package %{nil}" \
-    --define "_smp_mflags -j${TERVASK_JOBS:-2}" "$spec" >"$work/build.log" 2>&1 ||
-    { tail -n 100 "$work/build.log" >&2; fail "rpmbuild -bb failed"; }
+    --define "_smp_mflags -j${TERVASK_JOBS:-2}" "$spec" >"$top/build.log" 2>&1 ||
+    { tail -n 100 "$top/build.log" >&2; fail "rpmbuild -bb failed"; }
 
 mapfile -t packages < <(find "$top/RPMS" -name '*.rpm')
 # rpmlint as Fedora configures it (its fedora.toml, in the parts that apply: manual pages gzipped,

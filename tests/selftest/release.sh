@@ -6,8 +6,8 @@
 # apart, a .sha256 of another tarball, a package of another name, a package dated a day later that is
 # the same bytes, two packages one byte apart, one package given twice, a package lintian has tags for
 # (lintian's own words) or that it ends with a status other than 0 for, an executable that lacks one
-# hardening feature at a time by readelf, compile commands none, lacking a flag or with -O3, and
-# hardening-check's verdicts one at a time; the good artefacts pass. The stand-ins are small, made
+# hardening feature at a time by readelf, compile commands not kept, none, lacking a flag or with
+# -O3, and hardening-check's verdicts one at a time; the good artefacts pass. The stand-ins are small, made
 # here (a hardened program of a few lines, packages of one file), so no release build is needed; all
 # but one row give lintian's verdict by a stand-in, and those for hardening-check spoil the real one's
 # output in one line.
@@ -110,6 +110,7 @@ spoil_no-pie() { spoil_build no-pie; }
 spoil_no-relro() { spoil_build no-relro; }
 spoil_lazy() { spoil_build lazy; }
 spoil_no-protector() { spoil_build no-protector; }
+spoil_no-database() { rm "$dir/one/build/deb/compile_commands.json"; }
 spoil_no-commands() { echo "[]" >"$dir/one/build/deb/compile_commands.json"; }
 # The first of the two commands, changed.
 spoil_command() { sed -i "0,/$1/ s//$2/" "$dir/one/build/deb/compile_commands.json"; }
@@ -134,6 +135,7 @@ cases=(
     "no-relro|exit 0||the executable has no RELRO segment"
     "lazy|exit 0||the executable is not bound at start (BIND_NOW)"
     "no-protector|exit 0||the executable has no stack protector"
+    "no-database|exit 0||tools/package.sh kept no compile commands"
     "no-commands|exit 0||tools/package.sh kept no compile commands"
     "no-fortify|exit 0||compiled without -D_FORTIFY_SOURCE=2"
     "no-clash|exit 0||compiled without -fstack-clash-protection"

@@ -5,7 +5,8 @@
 # kind of bad artefact, one assertion after the other: a spec for another version or for none, a spec
 # whose SDL, built with or required, is not the build's, a build that asks for none, no package or
 # two, a package of another release, a package whose licence files are one text short or one too
-# many, a package that does not mark README.md or NEWS.md as a document, rpmlint's output with an
+# many, a package that does not mark README.md or NEWS.md as a document, a build log where %check
+# does not validate the menu entry or the metainfo (or not as Fedora does), rpmlint's output with an
 # error, a file packaged twice, or that checked no package or no spec; the good artefacts pass. The
 # stand-ins are small, made here (packages of a few empty files from a spec of a few lines, the tree's
 # spec and CMakeLists.txt), so no build of the game is needed.
@@ -63,6 +64,7 @@ build no-readme 1.fc42 "$data" "$doc"
 build no-news 1.fc42 "$doc" "$data"
 
 # good DIR: the artefacts of a good build, laid out as tests/rpm.sh judges them.
+buildroot=/build/rpmbuild/BUILDROOT/tervask-$version-1.fc42.x86_64
 good() {
     rm -rf "$1"
     mkdir -p "$1/source/packaging" "$1/source/LICENSES" "$1/RPMS/noarch"
@@ -70,6 +72,9 @@ good() {
     cp "$root/CMakeLists.txt" "$1/source/"
     touch "$1/source/LICENSES/Zlib.txt" "$1/source/LICENSES/CC0-1.0.txt"
     cp "$work/good.rpm" "$1/RPMS/noarch/tervask-$version-1.fc42.noarch.rpm"
+    printf '%s\n' "+ desktop-file-validate $buildroot/usr/share/applications/io.github.tervask.Tervask.desktop" \
+        "+ appstream-util validate-relax --nonet $buildroot/usr/share/metainfo/io.github.tervask.Tervask.metainfo.xml" \
+        "$buildroot/usr/share/metainfo/io.github.tervask.Tervask.metainfo.xml: OK" >"$1/build.log"
     printf '%s\n' 'tervask.noarch: W: unstripped-binary-or-object /usr/libexec/tervask/tervask' \
         ' 1 packages and 1 specfiles checked; 0 errors, 1 warnings, 0 badness; has taken 0.2 s' >"$1/rpmlint.log"
 }
@@ -92,6 +97,8 @@ spoil_licence-short() { touch "$dir/source/LICENSES/MIT.txt"; }
 spoil_licence-more() { rm "$dir/source/LICENSES/CC0-1.0.txt"; }
 spoil_no-readme() { cp "$work/no-readme.rpm" "$dir/RPMS/noarch/tervask-$version-1.fc42.noarch.rpm"; }
 spoil_no-news() { cp "$work/no-news.rpm" "$dir/RPMS/noarch/tervask-$version-1.fc42.noarch.rpm"; }
+spoil_no-desktop-check() { sed -i '/^+ desktop-file-validate/d' "$dir/build.log"; }
+spoil_no-metainfo-check() { sed -i '/^+ appstream-util/s/validate-relax --nonet/validate-relax/' "$dir/build.log"; }
 spoil_lint() { sed -i "$1" "$dir/rpmlint.log"; }
 spoil_error() { spoil_lint '1i tervask.noarch: E: zero-length /usr/share/doc/tervask/NEWS.md'; }
 spoil_duplicate() { spoil_lint '1i tervask.noarch: W: files-duplicate /usr/share/tervask/images/tervask-icon-48.png'; }
@@ -112,6 +119,8 @@ cases=(
     "licence-more|the package's licence files are not the texts under LICENSES/: CC0-1.0.txt Zlib.txt"
     "no-readme|the package does not mark README.md as a document"
     "no-news|the package does not mark NEWS.md as a document"
+    "no-desktop-check|%check did not run desktop-file-validate on the installed file"
+    "no-metainfo-check|%check did not run appstream-util on the installed file"
     "error|rpmlint finds an error or a duplicate file"
     "duplicate|rpmlint finds an error or a duplicate file"
     "no-rpm-checked|rpmlint finds an error or a duplicate file"
