@@ -27,8 +27,9 @@ check_rpmlint() {
     grep -q ' 1 packages and 1 specfiles checked;' "$1" && ! grep -Eq ': (E: |W: files-duplicate )' "$1"
 }
 
-# judge_spec TREE: the spec of the source tree TREE is for the project's version, and its SDL, built
-# with and required, is the one the build asks for: one number, kept in CMakeLists.txt.
+# judge_spec TREE: the spec of the source tree TREE is for the project's version, its SDL, built with
+# and required, is the one the build asks for (one number, kept in CMakeLists.txt), and its License
+# names the tree's licences.
 judge_spec() {
     local spec=$1/packaging/tervask.spec spec_version sdl_minimum spec_sdl
     spec_version=$(sed -n 's/^Version: *//p' "$spec")
@@ -38,6 +39,11 @@ judge_spec() {
     spec_sdl=$(sed -nE 's/^(Build)?Requires: +(pkgconfig\(sdl2\)|SDL2%\{\?_isa\}) >= *//p' "$spec" | sort -u)
     { [ -n "$sdl_minimum" ] && [ "$spec_sdl" = "$sdl_minimum" ]; } ||
         fail "packaging/tervask.spec asks for SDL ${spec_sdl//$'\n'/ and }, the build for ${sdl_minimum:-none} (TERVASK_SDL_MINIMUM)"
+    # Its License names the licences of the tree, each text under LICENSES/, and no other.
+    local named texts
+    named=$(sed -n 's/^License: *//p' "$spec" | tr -s ' ()' '\n' | grep -Evx 'AND|OR|WITH|' | sort -u | paste -sd ' ')
+    texts=$(find "$1/LICENSES" -name '*.txt' -printf '%f\n' | sed 's/\.txt$//' | sort | paste -sd ' ')
+    [ "$named" = "$texts" ] || fail "packaging/tervask.spec's License names ${named:-nothing}, the tree's licences are $texts"
 }
 
 # judge_build TOP TREE: rpmbuild made one package in TOP/RPMS, named as the spec says, that marks the

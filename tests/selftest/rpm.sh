@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: Zlib
 # tests/rpm.sh's verdict, given the artefacts of its build (tests/rpm.sh VERSION DIR), fails on each
 # kind of bad artefact, one assertion after the other: a spec for another version or for none, a spec
-# whose SDL, built with or required, is not the build's, a build that asks for none, no package or
+# whose SDL, built with or required, is not the build's, a build that asks for none, a spec whose
+# License leaves out a licence of the tree or names one it has no text of, no package or
 # two, a package of another release, a package whose licence files are one text short or one too
 # many, a package that does not mark README.md or NEWS.md as a document, a build log where %check
 # does not validate the menu entry or the metainfo (or not as Fedora does), rpmlint's output with an
@@ -22,6 +23,8 @@ check=$(readlink -f "$(dirname "$0")/../rpm.sh")
 need rpm rpmbuild
 version=$(sed -n 's/^project(Tervask VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 
+# The tree's licence texts, by name.
+mapfile -t licences < <(cd "$root/LICENSES" && ls -- *.txt)
 # The stand-in packages: the licence texts as the game's package has them, and README.md and NEWS.md
 # each as a document or as a plain file of the game's data (rpm takes whatever lies in the documents'
 # folder for a document).
@@ -36,7 +39,7 @@ BuildArch: noarch
 Made by a self-test.
 %install
 mkdir -p %{buildroot}%{_datadir}/licenses/tervask %{buildroot}%{_docdir}/tervask
-touch %{buildroot}%{_datadir}/licenses/tervask/Zlib.txt %{buildroot}%{_datadir}/licenses/tervask/CC0-1.0.txt
+for text in %{standin_licences}; do touch %{buildroot}%{_datadir}/licenses/tervask/$text; done
 mkdir -p %{buildroot}%{_datadir}/tervask
 touch %{buildroot}%{_docdir}/tervask/README.md %{buildroot}%{_docdir}/tervask/NEWS.md
 touch %{buildroot}%{_datadir}/tervask/README.md %{buildroot}%{_datadir}/tervask/NEWS.md
@@ -51,7 +54,8 @@ END
 build() {
     HOME=$work rpmbuild -bb --quiet --define "_topdir $work/rpmbuild" --define "_tmppath $work" \
         --define "standin_version $version" --define "standin_release $2" \
-        --define "standin_readme $3" --define "standin_news $4" "$work/stand-in.spec" >"$work/rpmbuild.log" 2>&1 ||
+        --define "standin_readme $3" --define "standin_news $4" --define "standin_licences ${licences[*]}" \
+        "$work/stand-in.spec" >"$work/rpmbuild.log" 2>&1 ||
         { cat "$work/rpmbuild.log" >&2; fail "rpmbuild cannot build the stand-in"; }
     mv "$work/rpmbuild/RPMS/noarch/tervask-$version-$2.noarch.rpm" "$work/$1.rpm"
     rm -rf "$work/rpmbuild"
@@ -70,7 +74,7 @@ good() {
     mkdir -p "$1/source/packaging" "$1/source/LICENSES" "$1/RPMS/noarch"
     cp "$root/packaging/tervask.spec" "$1/source/packaging/"
     cp "$root/CMakeLists.txt" "$1/source/"
-    touch "$1/source/LICENSES/Zlib.txt" "$1/source/LICENSES/CC0-1.0.txt"
+    (cd "$1/source/LICENSES" && touch "${licences[@]}")
     cp "$work/good.rpm" "$1/RPMS/noarch/tervask-$version-1.fc42.noarch.rpm"
     printf '%s\n' "+ desktop-file-validate $buildroot/usr/share/applications/io.github.tervask.Tervask.desktop" \
         "+ appstream-util validate-relax --nonet $buildroot/usr/share/metainfo/io.github.tervask.Tervask.metainfo.xml" \
@@ -89,12 +93,14 @@ spoil_version() { sed -i "s/^Version: .*/Version:        $version.1/" "$spec"; }
 spoil_no-version() { sed -i '/^Version:/d' "$spec"; }
 spoil_build-sdl() { sed -i 's/^\(BuildRequires: *pkgconfig(sdl2) >= \).*/\12.0.20/' "$spec"; }
 spoil_run-sdl() { sed -i 's/^\(Requires: *SDL2%{?_isa} >= \).*/\12.0.20/' "$spec"; }
+spoil_licence-unnamed() { sed -i 's/^\(License: .*\) AND CC0-1.0/\1/' "$spec"; }
+spoil_licence-named() { sed -i 's/^License: .*/& AND MIT/' "$spec"; }
 spoil_no-minimum() { sed -i '/^set(TERVASK_SDL_MINIMUM /d' "$dir/source/CMakeLists.txt"; }
 spoil_no-package() { rm "$dir/RPMS/noarch/"*.rpm; }
 spoil_two-packages() { cp "$work/good.rpm" "$dir/RPMS/noarch/tervask-debugsource-$version-1.fc42.noarch.rpm"; }
 spoil_release() { mv "$work/release.rpm" "$dir/RPMS/noarch/tervask-$version-2.fc42.noarch.rpm" && rm "$dir/RPMS/noarch/tervask-$version-1.fc42.noarch.rpm"; }
-spoil_licence-short() { touch "$dir/source/LICENSES/MIT.txt"; }
-spoil_licence-more() { rm "$dir/source/LICENSES/CC0-1.0.txt"; }
+spoil_licence-more() { sed -i 's/^\(License: .*\) AND CC0-1.0/\1/' "$spec" && rm "$dir/source/LICENSES/CC0-1.0.txt"; }
+spoil_licence-short() { sed -i 's/^License: .*/& AND MIT/' "$spec" && touch "$dir/source/LICENSES/MIT.txt"; }
 spoil_no-readme() { cp "$work/no-readme.rpm" "$dir/RPMS/noarch/tervask-$version-1.fc42.noarch.rpm"; }
 spoil_no-news() { cp "$work/no-news.rpm" "$dir/RPMS/noarch/tervask-$version-1.fc42.noarch.rpm"; }
 spoil_no-desktop-check() { sed -i '/^+ desktop-file-validate/d' "$dir/build.log"; }
@@ -111,12 +117,14 @@ cases=(
     "no-version|packaging/tervask.spec is for version none"
     "build-sdl|packaging/tervask.spec asks for SDL 2.0.20 and 2.0.22"
     "run-sdl|packaging/tervask.spec asks for SDL 2.0.20 and 2.0.22"
+    "licence-unnamed|packaging/tervask.spec's License names Bitstream-Vera CC-BY-4.0 Zlib, the tree's licences are"
+    "licence-named|packaging/tervask.spec's License names Bitstream-Vera CC-BY-4.0 CC0-1.0 MIT Zlib, the tree's"
     "no-minimum|the build for none (TERVASK_SDL_MINIMUM)"
     "no-package|rpmbuild made 0 packages, not one"
     "two-packages|rpmbuild made 2 packages, not one"
     "release|the package is tervask-$version-2.fc42.noarch.rpm, not tervask-$version-1"
-    "licence-short|the package's licence files are not the texts under LICENSES/: CC0-1.0.txt Zlib.txt"
-    "licence-more|the package's licence files are not the texts under LICENSES/: CC0-1.0.txt Zlib.txt"
+    "licence-short|the package's licence files are not the texts under LICENSES/: ${licences[*]}"
+    "licence-more|the package's licence files are not the texts under LICENSES/: ${licences[*]}"
     "no-readme|the package does not mark README.md as a document"
     "no-news|the package does not mark NEWS.md as a document"
     "no-desktop-check|%check did not run desktop-file-validate on the installed file"
