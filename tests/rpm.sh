@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tervask developers
 # SPDX-License-Identifier: Zlib
-# Fedora's build of the source release: packaging/tervask.spec, its Version the project's and its SDL
-# the one the build asks for, built by `rpmbuild -bb --nodeps` from the tarball of tools/dist.sh in a
-# _topdir of its own, gives one package, which marks the licence texts and the documents as such, and rpmlint finds no error in the
-# spec or the package, nor a file packaged twice. The build is the suite's quick one: unoptimised and
-# without the test programs (--without tests), as the test build has run them all; %check still
-# validates the installed menu entry and metainfo. Fedora's CMake macros (%cmake, %cmake_build,
-# %cmake_install, %ctest, from cmake-rpm-macros) are defined here as Fedora defines them where the
-# system's rpm lacks them. Nothing is installed: exits 77 (skipped) when rpmbuild or rpmlint is
-# missing, or outside a git checkout.
+# Fedora's build of the source release: packaging/tervask.spec, its Version the project's, its SDL
+# the one the build asks for and its License the tree's licences (each text under LICENSES/, no
+# other), built by `rpmbuild -bb --nodeps` from the tarball of tools/dist.sh in a _topdir of its own,
+# gives one package, which marks the licence texts and the documents as such, and rpmlint finds no
+# error in the spec or the package, nor a file packaged twice. The build is the suite's quick one:
+# unoptimised and without the test programs (--without tests), as the test build has run them all;
+# %check still validates the installed menu entry and metainfo, as its log shows. Fedora's CMake
+# macros (%cmake, %cmake_build, %cmake_install, %ctest, from cmake-rpm-macros) are defined here as
+# Fedora defines them where the system's rpm lacks them. Nothing is installed: exits 77 (skipped)
+# when rpmbuild or rpmlint is missing, or outside a git checkout.
 #   bash tests/rpm.sh VERSION    (from the repository root; TERVASK_JOBS: the build's parallelism, 2;
 #   TERVASK_RPM_TESTS=1 builds the test programs and runs them in %check, as Fedora's build does:
 #   minutes, so not in the suite)
