@@ -81,7 +81,10 @@ judge() {
     done
 
     # The copyright file the tree's generator wrote for the package carries every licence text.
-    deb=$(ls "$dir"/tervask_"$version"-1_*.deb)
+    local debs
+    mapfile -t debs < <(find "$dir" -maxdepth 1 -name "tervask_$version-1_*.deb")
+    [ ${#debs[@]} -eq 1 ] || fail "the dh build made ${#debs[@]} packages tervask_$version-1, not one: ${debs[*]}"
+    deb=${debs[0]}
     dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/tervask/copyright >"$work/copyright"
     check_copyright "$work/copyright" "$dir/LICENSES" || fail "the dh build's copyright file lacks a licence"
     # ... and the licence texts are there only: Debian's policy wants no second copy.

@@ -67,8 +67,10 @@ judge() {
     cmp "$dir/dist/$tarball" "$dir/dist.again/$tarball" || fail "tools/dist.sh made different tarballs of the same commit"
     (cd "$dir/dist" && sha256sum --quiet -c "$tarball.sha256") || fail "the tarball does not match its .sha256"
 
-    deb=build/deb/$(cd "$dir/one/build/deb" && ls tervask_*.deb)
-    [ "$deb" = "build/deb/tervask_${version}_$(dpkg --print-architecture).deb" ] || fail "the package is $deb"
+    deb=build/deb/$(cd "$dir/one/build/deb" && find . -maxdepth 1 -name 'tervask_*.deb' -printf '%f\n')
+    local want
+    want=build/deb/tervask_${version}_$(dpkg --print-architecture).deb
+    [ "$deb" = "$want" ] || fail "the package is $deb, not $want"
     one=$dir/one/$deb
     two=$dir/two/$deb
     # The comparison sees dates: the release's build packed again as of a day later gives another package.

@@ -4,11 +4,11 @@
 # tests/dh.sh's verdict, given the artefacts of its build (tests/dh.sh VERSION DIR), fails on each
 # kind of bad artefact, one assertion after the other: no entries listed, a lint entry that ran or
 # never ran, a unit or end-to-end entry that skipped, failed or never ran, another entry that failed,
-# a build without tests whose cache has the tests on or Google Test looked for, a copyright file
-# whose licence is only a Files field or that lacks a licence text of the source, a package that
-# ships the licence texts, a lintian warning or error; the good artefacts pass. The stand-ins are
-# small, made here (a ctest log of a few lines, a package of the copyright file alone), so no dh
-# build is needed.
+# a build without tests whose cache has the tests on or Google Test looked for, no package or two, a
+# copyright file whose licence is only a Files field or that lacks a licence text of the source, a
+# package that ships the licence texts, a lintian warning or error; the good artefacts pass. The
+# stand-ins are small, made here (a ctest log of a few lines, a package of the copyright file
+# alone), so no dh build is needed.
 #   bash tests/selftest/dh.sh
 set -euo pipefail
 # shellcheck source=../lib/expect.sh
@@ -98,6 +98,8 @@ spoil_other-failed() { echo '5/5 Test #5: selftest_faults ....***Failed    1.00 
 spoil_other-timeout() { echo '5/5 Test #5: selftest_play ......***Timeout 300.00 sec' >>"$dir/build.log"; }
 spoil_nocheck() { sed -i 's/^TERVASK_TESTS:BOOL=OFF$/TERVASK_TESTS:BOOL=ON/' "$dir/nocheck.cache"; }
 spoil_gtest() { echo 'GTest_DIR:PATH=/usr/lib/cmake/GTest' >>"$dir/no-testing.cache"; }
+spoil_no-package() { rm "$dir/$deb"; }
+spoil_two-packages() { cp "$work/good.deb" "$dir/tervask_$version-1_all.deb"; }
 spoil_fields() { cp "$work/fields.deb" "$dir/$deb"; }
 spoil_new-licence() { touch "$dir/LICENSES/MIT.txt"; }
 spoil_licences() { cp "$work/licences.deb" "$dir/$deb"; }
@@ -117,6 +119,8 @@ cases=(
     "other-timeout|entry selftest_play: Timeout"
     "nocheck|the nocheck build is configured with tests"
     "gtest|the no-testing build is configured with tests"
+    "no-package|the dh build made 0 packages tervask_$version-1, not one"
+    "two-packages|the dh build made 2 packages tervask_$version-1, not one"
     "fields|no License paragraph for Zlib"
     "new-licence|no License paragraph for MIT"
     "licences|the dh build ships licence texts"

@@ -100,6 +100,7 @@ spoil_none() { :; }
 spoil_again() { echo x >>"$dir/dist.again/tervask-$version.tar.gz"; }
 spoil_sum() { sed -i 's/^./0/' "$dir/dist/tervask-$version.tar.gz.sha256"; }
 spoil_renamed() { mv "$dir/one/build/deb/$deb" "$dir/one/build/deb/tervask_$version.1_$arch.deb"; }
+spoil_no-package() { rm "$dir/one/build/deb/$deb"; }
 spoil_second() { cp "$dir/one/build/deb/$deb" "$dir/one/build/deb/tervask_$version.1_$arch.deb"; }
 spoil_undated() { cp "$work/good.deb" "$dir/later/$deb"; }
 spoil_apart() { cp "$work/apart.deb" "$dir/two/build/deb/$deb"; }
@@ -124,6 +125,7 @@ cases=(
     "again|exit 0||made different tarballs of the same commit"
     "sum|exit 0||the tarball does not match its .sha256"
     "renamed|exit 0||the package is build/deb/tervask_$version.1_$arch.deb"
+    "no-package|exit 0||the package is build/deb/, not build/deb/$deb"
     "second|exit 0||the package is build/deb/tervask_$version"
     "undated|exit 0||a package dated a day later is the same bytes"
     "apart|exit 0||two clean builds of one commit give different packages"
