@@ -3,14 +3,15 @@
 # SPDX-License-Identifier: Zlib
 # The release package as tools/package.sh builds it: a clean clone of the last commit and its source
 # release (tools/dist.sh), unpacked outside git, at different paths, with different umasks and at
-# different times, give byte-identical .debs, while the same build packed with another date does not;
-# the source release is the same bytes made twice; the .deb passes `lintian --pedantic --display-info`
-# without a single tag; it was compiled as Debian compiles (dpkg-buildflags' flags alone, the
-# preprocessor's fortify flag among them, no -O3 of a Release build); its executable is hardened (PIE,
-# full RELRO with BIND_NOW, stack protector, by readelf and by hardening-check, which also finds
-# stack-clash protection; its fortify and control-flow verdicts are printed, as they depend on which
-# libc calls the code makes and on how the system's own start files were built). Nothing is
-# installed: exits 77 (skipped) when a tool is missing, or outside a git checkout.
+# different times, give byte-identical .debs, while the same build packed with another date does
+# not; the source release is the same bytes made twice, nothing in it writable by group or others;
+# the .deb passes `lintian --pedantic --display-info` without a single tag; it was compiled as
+# Debian compiles (dpkg-buildflags' flags alone, the preprocessor's fortify flag among them, no -O3
+# of a Release build); its executable is hardened (PIE, full RELRO with BIND_NOW, stack protector,
+# by readelf and by hardening-check, which also finds stack-clash protection; its fortify and
+# control-flow verdicts are printed, as they depend on which libc calls the code makes and on how
+# the system's own start files were built). Nothing is installed: exits 77 (skipped) when a tool is
+# missing, or outside a git checkout.
 #   bash tests/release.sh VERSION    (from the repository root; TERVASK_JOBS: each build's parallelism, 2)
 #   bash tests/release.sh VERSION DIR    the verdict alone, on the artefacts in DIR laid out as the
 #   builds leave them (tests/selftest/release.sh feeds it stand-ins, each spoilt in one place):
@@ -66,6 +67,10 @@ judge() {
     local dir=$1 deb one two
     cmp "$dir/dist/$tarball" "$dir/dist.again/$tarball" || fail "tools/dist.sh made different tarballs of the same commit"
     (cd "$dir/dist" && sha256sum --quiet -c "$tarball.sha256") || fail "the tarball does not match its .sha256"
+    # Its modes are tools/dist.sh's own (tar.umask), whoever made it: nothing writable by group or others.
+    local loose
+    loose=$(tar -tvzf "$dir/dist/$tarball" | awk 'substr($1, 6, 1) == "w" || substr($1, 9, 1) == "w"')
+    [ -z "$loose" ] || fail "the tarball has members writable by group or others: $loose"
 
     deb=build/deb/$(cd "$dir/one/build/deb" && find . -maxdepth 1 -name 'tervask_*.deb' -printf '%f\n')
     local want

@@ -3,12 +3,12 @@
 # SPDX-License-Identifier: Zlib
 # tests/dh.sh's verdict, given the artefacts of its build (tests/dh.sh VERSION DIR), fails on each
 # kind of bad artefact, one assertion after the other: no entries listed, a lint entry that ran or
-# never ran, a unit or end-to-end entry that skipped, failed or never ran, another entry that failed,
-# a build without tests whose cache has the tests on or Google Test looked for, no package or two, a
-# copyright file whose licence is only a Files field or that lacks a licence text of the source, a
-# package that ships the licence texts, a lintian warning or error; the good artefacts pass. The
-# stand-ins are small, made here (a ctest log of a few lines, a package of the copyright file
-# alone), so no dh build is needed.
+# never ran, a unit or end-to-end entry that skipped, failed or never ran, another entry that
+# failed, a build without tests whose cache has the tests on or Google Test looked for, no package
+# or two, a copyright file whose licence is only a Files field or that lacks a licence text of the
+# source, a package that ships the licence texts, a lintian warning or error; the good artefacts
+# pass. The stand-ins are small, made here (a ctest log of a few lines, a package of the copyright
+# file alone), so no dh build is needed.
 #   bash tests/selftest/dh.sh
 set -euo pipefail
 # shellcheck source=../lib/expect.sh

@@ -3,14 +3,14 @@
 # SPDX-License-Identifier: Zlib
 # tests/release.sh's verdict, given the artefacts of its two builds (tests/release.sh VERSION DIR),
 # fails on each kind of bad artefact, one assertion after the other: tarballs made twice one byte
-# apart, a .sha256 of another tarball, a package of another name, a package dated a day later that is
-# the same bytes, two packages one byte apart, one package given twice, a package lintian has tags for
-# (lintian's own words) or that it ends with a status other than 0 for, an executable that lacks one
-# hardening feature at a time by readelf, compile commands not kept, none, lacking a flag or with
-# -O3, and hardening-check's verdicts one at a time; the good artefacts pass. The stand-ins are small, made
-# here (a hardened program of a few lines, packages of one file), so no release build is needed; all
-# but one row give lintian's verdict by a stand-in, and those for hardening-check spoil the real one's
-# output in one line.
+# apart, a .sha256 of another tarball, a tarball with a file its group may write, a package of
+# another name, a package dated a day later that is the same bytes, two packages one byte apart, one
+# package given twice, a package lintian has tags for (lintian's own words) or that it ends with a
+# status other than 0 for, an executable that lacks one hardening feature at a time by readelf,
+# compile commands not kept, none, lacking a flag or with -O3, and hardening-check's verdicts one at
+# a time; the good artefacts pass. The stand-ins are small, made here (a hardened program of a few
+# lines, packages of one file), so no release build is needed; all but one row give lintian's
+# verdict by a stand-in, and those for hardening-check spoil the real one's output in one line.
 #   bash tests/selftest/release.sh
 set -euo pipefail
 # shellcheck source=../lib/expect.sh
@@ -58,11 +58,17 @@ head -c 300 "$work/good.deb" >"$work/cut.deb"
 command='"command": "/usr/bin/c++ -g -O2 -ffile-prefix-map=.=. -fstack-protector-strong -fstack-clash-protection -Wformat -Werror=format-security -Wdate-time -D_FORTIFY_SOURCE=2 -o src/CMakeFiles/game.dir/Game.cpp.o -c src/Game.cpp",'
 real_hardening=$(command -v hardening-check)
 
+# The source release: a folder and a file, with tools/dist.sh's modes; and one whose file is writable
+# by its group.
+mkdir -p "$work/release/tervask-$version"
+echo "the source release" >"$work/release/tervask-$version/README.md"
+tar -C "$work/release" --mode=go-w -czf "$work/release.tar.gz" "tervask-$version"
+tar -C "$work/release" --mode=g+w,o-w -czf "$work/loose.tar.gz" "tervask-$version"
 # good DIR: the artefacts of two good builds, laid out as tests/release.sh leaves them.
 good() {
     rm -rf "$1"
     mkdir -p "$1/dist" "$1/dist.again" "$1/one/build/deb" "$1/two/build/deb" "$1/later"
-    echo "the source release" | gzip -n >"$1/dist/tervask-$version.tar.gz"
+    cp "$work/release.tar.gz" "$1/dist/tervask-$version.tar.gz"
     (cd "$1/dist" && sha256sum "tervask-$version.tar.gz" >"tervask-$version.tar.gz.sha256")
     cp "$1/dist/tervask-$version.tar.gz" "$1/dist.again/"
     cp "$work/good.deb" "$1/one/build/deb/$deb"
@@ -99,6 +105,10 @@ grep -q '^E: tervask: no-copyright-file' "$work/check.out" || fail "lintian's ta
 spoil_none() { :; }
 spoil_again() { echo x >>"$dir/dist.again/tervask-$version.tar.gz"; }
 spoil_sum() { sed -i 's/^./0/' "$dir/dist/tervask-$version.tar.gz.sha256"; }
+spoil_loose() {
+    for made in dist dist.again; do cp "$work/loose.tar.gz" "$dir/$made/tervask-$version.tar.gz"; done
+    (cd "$dir/dist" && sha256sum "tervask-$version.tar.gz" >"tervask-$version.tar.gz.sha256")
+}
 spoil_renamed() { mv "$dir/one/build/deb/$deb" "$dir/one/build/deb/tervask_$version.1_$arch.deb"; }
 spoil_no-package() { rm "$dir/one/build/deb/$deb"; }
 spoil_second() { cp "$dir/one/build/deb/$deb" "$dir/one/build/deb/tervask_$version.1_$arch.deb"; }
@@ -124,6 +134,7 @@ spoil_o3() { spoil_command " -O2 " " -O3 "; }
 cases=(
     "again|exit 0||made different tarballs of the same commit"
     "sum|exit 0||the tarball does not match its .sha256"
+    "loose|exit 0||the tarball has members writable by group or others"
     "renamed|exit 0||the package is build/deb/tervask_$version.1_$arch.deb"
     "no-package|exit 0||the package is build/deb/, not build/deb/$deb"
     "second|exit 0||the package is build/deb/tervask_$version"

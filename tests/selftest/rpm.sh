@@ -2,15 +2,15 @@
 # SPDX-FileCopyrightText: 2026 The Tervask developers
 # SPDX-License-Identifier: Zlib
 # tests/rpm.sh's verdict, given the artefacts of its build (tests/rpm.sh VERSION DIR), fails on each
-# kind of bad artefact, one assertion after the other: a spec for another version or for none, a spec
-# whose SDL, built with or required, is not the build's, a build that asks for none, a spec whose
-# License leaves out a licence of the tree or names one it has no text of, no package or
-# two, a package of another release, a package whose licence files are one text short or one too
-# many, a package that does not mark README.md or NEWS.md as a document, a build log where %check
-# does not validate the menu entry or the metainfo (or not as Fedora does), rpmlint's output with an
-# error, a file packaged twice, or that checked no package or no spec; the good artefacts pass. The
-# stand-ins are small, made here (packages of a few empty files from a spec of a few lines, the tree's
-# spec and CMakeLists.txt), so no build of the game is needed.
+# kind of bad artefact, one assertion after the other: a spec for another version or for none, a
+# spec whose SDL, built with or required, is not the build's, a build that asks for none, a spec
+# whose License leaves out a licence of the tree or names one it has no text of, no package or two,
+# a package of another release, a package whose licence files are one text short or one too many, a
+# package that does not mark README.md or NEWS.md as a document, a build log where %check does not
+# validate the menu entry or the metainfo (or not as Fedora does), rpmlint's output with an error, a
+# file packaged twice, or that checked no package or no spec; the good artefacts pass. The stand-ins
+# are small, made here (packages of a few empty files from a spec of a few lines, the tree's spec
+# and CMakeLists.txt), so no build of the game is needed.
 #   bash tests/selftest/rpm.sh
 set -euo pipefail
 # shellcheck source=../lib/expect.sh
