@@ -5,8 +5,9 @@
 # gets a minimal debian/ folder of its own (dh $@ --buildsystem=cmake, debhelper-compat 13, as a
 # packager writes it) and is built by `dpkg-buildpackage -us -uc -b`, dh's own test step included.
 # The build passes, the test step runs every unit and end-to-end entry and skips every lint entry
-# (they are for a git checkout), and lintian finds neither an error nor a warning in the result, which
-# carries no licence texts beside its copyright file. The test-only Build-Depends are marked
+# (they are for a git checkout), and lintian finds neither an error nor a warning in the result, nor
+# a missing hardening feature (debian/rules asks for hardening=+all), and the result carries no
+# licence texts beside its copyright file. The test-only Build-Depends are marked
 # <!nocheck>, and a nocheck build (or one with BUILD_TESTING=OFF) configures without the tests.
 # Nothing is installed: exits 77 (skipped) when a tool or a build dependency is missing, or outside a
 # git checkout.
@@ -61,9 +62,10 @@ check_no_tests() {
     ! grep '^GTest_DIR:' "$1" || { echo "$1: Google Test was looked for"; return 1; }
 }
 
-# check_lintian LOG: lintian's output holds no error (E:) and no warning (W:).
+# check_lintian LOG: lintian's output holds no error (E:), no warning (W:) and no tag of a missing
+# hardening feature, which lintian gives as information only (I: hardening-no-bindnow).
 check_lintian() {
-    ! grep -E '^[EW]: ' "$1"
+    ! grep -E '^([EW]: |[A-Z]: [^:]*: hardening-)' "$1"
 }
 
 # judge DIR: the verdict on the artefacts in DIR (see above).
@@ -90,7 +92,8 @@ judge() {
     # ... and the licence texts are there only: Debian's policy wants no second copy.
     ! dpkg-deb --contents "$deb" | grep -F './usr/share/licenses/' || fail "the dh build ships licence texts"
 
-    check_lintian "$dir/lintian.log" || { cat "$dir/lintian.log" >&2; fail "lintian warns about the dh build"; }
+    check_lintian "$dir/lintian.log" ||
+        { cat "$dir/lintian.log" >&2; fail "lintian warns about the dh build, or finds it not hardened"; }
     cat "$dir/lintian.log"
 }
 

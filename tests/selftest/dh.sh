@@ -6,9 +6,9 @@
 # never ran, a unit or end-to-end entry that skipped, failed or never ran, another entry that
 # failed, a build without tests whose cache has the tests on or Google Test looked for, no package
 # or two, a copyright file whose licence is only a Files field or that lacks a licence text of the
-# source, a package that ships the licence texts, a lintian warning or error; the good artefacts
-# pass. The stand-ins are small, made here (a ctest log of a few lines, a package of the copyright
-# file alone), so no dh build is needed.
+# source, a package that ships the licence texts, a lintian warning or error, lintian's information
+# that a hardening feature is missing; the good artefacts pass. The stand-ins are small, made here
+# (a ctest log of a few lines, a package of the copyright file alone), so no dh build is needed.
 #   bash tests/selftest/dh.sh
 set -euo pipefail
 # shellcheck source=../lib/expect.sh
@@ -104,6 +104,7 @@ spoil_fields() { cp "$work/fields.deb" "$dir/$deb"; }
 spoil_new-licence() { touch "$dir/LICENSES/MIT.txt"; }
 spoil_licences() { cp "$work/licences.deb" "$dir/$deb"; }
 spoil_warning() { echo 'W: tervask: a-warning' >>"$dir/lintian.log"; }
+spoil_unhardened() { echo 'I: tervask: hardening-no-bindnow [usr/lib/games/tervask/tervask]' >>"$dir/lintian.log"; }
 spoil_error() { echo 'E: tervask source: an-error' >>"$dir/lintian.log"; }
 
 # Each row: the spoilt artefacts and what the check must say.
@@ -126,6 +127,7 @@ cases=(
     "licences|the dh build ships licence texts"
     "warning|lintian warns about the dh build"
     "error|lintian warns about the dh build"
+    "unhardened|lintian warns about the dh build, or finds it not hardened"
 )
 for entry in "${cases[@]}"; do
     IFS='|' read -r name message <<<"$entry"
