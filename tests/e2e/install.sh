@@ -314,14 +314,15 @@ fi
 
 # A live install and a staged copy of it (DESTDIR, as a package build stages one) side by side, at the
 # same paths under the stage: the uninstall runs only under the DESTDIR of the last install, the staged
-# one, and removes the stage's files, leaving the live ones byte for byte; with no DESTDIR or another
-# one it refuses, saying so, and removes nothing.
+# one (written with a slash at the end, or two), and removes the stage's files, leaving the live ones
+# byte for byte; with no DESTDIR or another one it refuses, saying so, and removes nothing. A relative
+# DESTDIR, which the uninstall cannot find again, is refused too.
 if wants staged; then
     rm -rf "$work/stage"
     install_tree "the live install"
     cp -a "$work/stage" "$work/live.copy"
     staged=$work/staged
-    DESTDIR=$staged install_tree "the staged install"
+    DESTDIR=$staged/ install_tree "the staged install"
     diff -r --no-dereference "$work/stage" "$staged$work/stage" >/dev/null ||
         fail "the staged install under $staged is not the live install's copy"
     for other in "" "$work/elsewhere"; do
@@ -333,19 +334,33 @@ if wants staged; then
         diff -r --no-dereference "$work/stage" "$staged$work/stage" >/dev/null ||
             fail "the refused uninstall with DESTDIR=\"$other\" removed files"
     done
-    DESTDIR=$staged/ uninstall "with DESTDIR=$staged/"
+    DESTDIR=$staged// uninstall "with DESTDIR=$staged//"
     left=$(find "$staged" ! -type d)
     [ -z "$left" ] || fail "the staged uninstall left files in the stage: $left"
     diff -r --no-dereference "$work/live.copy" "$work/stage" >&2 ||
         fail "the staged uninstall changed the live install"
+    (cd "$work" && DESTDIR=relative install_tree "the install staged under a relative DESTDIR")
+    if DESTDIR=relative cmake --build "$build" --target uninstall >"$work/uninstall.log" 2>&1; then
+        fail "the uninstall target ran with the relative DESTDIR=relative"
+    fi
+    grep -Fq "the last install was staged under the relative DESTDIR=relative" "$work/uninstall.log" ||
+        { cat "$work/uninstall.log" >&2; fail "the refused uninstall with a relative DESTDIR does not say why"; }
 fi
 
-# A manifest that is not the one the record was written with (put back by hand, or left by an install
-# that failed halfway) is not taken for it.
+# After an install that was not staged, an uninstall with a DESTDIR is refused, saying so, and removes
+# nothing. A manifest that is not the one the record was written with (put back by hand, or left by an
+# install that failed halfway) is not taken for it.
 if wants manifest; then
     rm -rf "$work/stage" "$work/live.copy"
     install_tree "the install before its manifest is changed"
     cp -a "$work/stage" "$work/live.copy"
+    if DESTDIR=$work/elsewhere cmake --build "$build" --target uninstall >"$work/uninstall.log" 2>&1; then
+        fail "the uninstall target ran with DESTDIR=$work/elsewhere after an install not staged"
+    fi
+    grep -Fq "the last install was not staged" "$work/uninstall.log" ||
+        { cat "$work/uninstall.log" >&2; fail "the uninstall refused a DESTDIR after an install not staged without saying why"; }
+    diff -r --no-dereference "$work/live.copy" "$work/stage" >&2 ||
+        fail "the uninstall refused a DESTDIR after an install not staged changed the live install"
     echo "$prefix/games/tervask" >>"$manifest"
     if cmake --build "$build" --target uninstall >"$work/uninstall.log" 2>&1; then
         fail "the uninstall target ran with a manifest the last install did not write"

@@ -176,7 +176,9 @@ spoilt_part() {
 # shellcheck disable=SC2016 # sed scripts and shell code, expanded where they run
 {
     keep_svg='s|file(REMOVE "${destdir}${file}")|if(NOT file MATCHES "[.]svg$")\n&\nendif()|'
-    refuse_removes='/message(FATAL_ERROR "Nothing was uninstalled.")/i file(STRINGS "${MANIFEST}" one LIMIT_COUNT 1)\nfile(REMOVE "$ENV{DESTDIR}${one}")'
+    # A refusal, any or that for another manifest only, that removes the manifest's first file, live.
+    refuse_removes='/message(FATAL_ERROR "Nothing was uninstalled.")/i file(STRINGS "${MANIFEST}" one LIMIT_COUNT 1)\nfile(REMOVE "${one}")'
+    manifest_refusal_removes='/refuse("${RECORD} does not say where/i file(STRINGS "${MANIFEST}" one LIMIT_COUNT 1)\nfile(REMOVE "${one}")'
     installed='[ "$what" = install ]'
     staged='[ "$what" = install ] && [ -n "${DESTDIR:-}" ]'
     app='[ "$what" = install ] && [ "$tree" != '"$build"' ]'
@@ -199,12 +201,18 @@ parts=(
     "staged~a refusal that goes on~s/message(FATAL_ERROR \"Nothing was uninstalled.\")/return()/~~the uninstall target ran with DESTDIR=\"\" after"
     "staged~a refusal that does not say where the install was staged~s/the last install was staged under/the last install went to/~~the refused uninstall with DESTDIR=\"\" does not say why"
     "staged~a refusal that removes a file~$refuse_removes~~the refused uninstall with DESTDIR=\"\" removed files"
-    "staged~an uninstall that takes DESTDIR/ for another~/REGEX REPLACE.* destdir \"\${destdir}\")\$/d~~/: the uninstall target failed"
+    "staged~an uninstall that takes DESTDIR// for another~/REGEX REPLACE.* destdir \"\${destdir}\")\$/d~~//: the uninstall target failed"
+    "staged~an uninstall that takes a recorded DESTDIR/ for another~/REGEX REPLACE.* installed_under \"\${installed_under}\")\$/d~~//: the uninstall target failed"
     "staged~a staged uninstall that leaves a file~$keep_svg~~the staged uninstall left files in the stage"
     "staged~a staged uninstall that removes the live files too~s|file(REMOVE \"\${destdir}\${file}\")|&\nfile(REMOVE \"\${file}\")|~~the staged uninstall changed the live install"
+    "staged~an uninstall that takes a relative DESTDIR~s/AND NOT IS_ABSOLUTE \"\${destdir}\"/AND FALSE/~~the uninstall target ran with the relative DESTDIR=relative"
+    "staged~a refusal of a relative DESTDIR that does not say why~s/staged under the relative DESTDIR=/staged under DESTDIR=/~~the refused uninstall with a relative DESTDIR does not say why"
+    "manifest~an uninstall that takes any DESTDIR after an install not staged~s/if(NOT destdir STREQUAL installed_under)/if(destdir STREQUAL \"\")/~~ran with DESTDIR=/"
+    "manifest~a refusal of a DESTDIR that does not say the install was not staged~s/if(installed_under STREQUAL \"\")/if(FALSE)/~~the uninstall refused a DESTDIR after an install not staged without saying why"
+    "manifest~a refusal of a DESTDIR that removes a file~$refuse_removes~~the uninstall refused a DESTDIR after an install not staged changed the live install"
     "manifest~an uninstall that takes a record for another manifest~s/ OR NOT CMAKE_MATCH_2 STREQUAL manifest//~~the uninstall target ran with a manifest the last install did not write"
     "manifest~a refusal for another manifest that does not say why~s/does not say where/does not tell where/~~the uninstall refused for another manifest does not say why"
-    "manifest~a refusal for another manifest that removes a file~$refuse_removes~~the uninstall refused for another manifest changed the live install"
+    "manifest~a refusal for another manifest that removes a file~$manifest_refusal_removes~~the uninstall refused for another manifest changed the live install"
     "app~a configure that fails~~[ \"\$what\" = configure ] && status=3~configuring the /app layout failed"
     "app~an install of the /app layout that fails~~$app && status=3~cmake --install of the /app layout failed"
     "app~a menu entry starting the launcher by name~~$app && sed -i 's/^Exec=.*/Exec=tervask/' \$root/share/applications/$id.desktop~the /app menu entry does not start /app/bin/tervask"
