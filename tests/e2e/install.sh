@@ -64,7 +64,8 @@ wants() {
 build=$(dirname "$(readlink -f "$1")")
 # shellcheck source=../lib/manifest.sh
 source "$(dirname "$0")/../lib/manifest.sh"
-keep_manifest "$build"
+# Given an install, the build tree is only read.
+[ -n "$given" ] || keep_manifest "$build"
 # shellcheck source=../lib/layout.sh
 source "$(dirname "$0")/../lib/layout.sh"
 read_layout "$build"
@@ -78,7 +79,7 @@ on_exit() {
             sleep 0.05
         done
     fi
-    restore_manifest
+    [ -n "$given" ] || restore_manifest
 }
 id=io.github.tervask.Tervask
 
@@ -119,18 +120,21 @@ else
     licences=$datarootdir/doc/tervask/copyright
 fi
 [ ! -e "$prefix/$datarootdir/doc/tervask" ] || fail "a plain install puts Debian's files under $datarootdir/doc/tervask/"
-# installed_files PREFIX MANDIR LICENCES: the manual page's FILES section names the files of that
-# install, and sends the reader to the licences at LICENCES (relative to the prefix).
+# installed_files PREFIX MANDIR LICENCES GAMESDIR EXECDIR DATADIR: the manual page's FILES section
+# names the files of that install (the launcher, the game, the pictures' folder), which are there, and
+# the page sends the reader to the licences at LICENCES (the folders relative to the prefix).
 installed_files() {
     local page=${DESTDIR:-}$1/$2/man6/tervask.6.gz paths path
     paths=$(zcat "$page" | sed -n '/^\.SH FILES/,/^\.SH/s/^\.I //p')
     [ "$(wc -l <<<"$paths")" -eq 3 ] || fail "the manual page's FILES section does not name 3 files: $paths"
+    [ "$paths" = "$(printf '%s\n' "$1/$4/tervask" "$1/$5/tervask" "$1/$6/images/")" ] ||
+        fail "the manual page's FILES section names other files than the launcher, the game and the pictures: $paths"
     while read -r path; do
         [ -e "${DESTDIR:-}$path" ] || fail "the manual page names $path, which the install under $1 lacks"
     done <<<"$paths"
     zcat "$page" | grep -Fxq ".IR $1/$3 ." || fail "the manual page does not send the reader to $1/$3"
 }
-installed_files "$prefix" "$mandir" "$licences"
+installed_files "$prefix" "$mandir" "$licences" "$gamesdir" "$execdir" "$datadir"
 desktop=$prefix/$datarootdir/applications/$id.desktop
 grep -Fxq "Exec=$launcher" "$desktop" ||
     fail "the menu entry does not start $launcher: $(grep '^Exec' "$desktop")"
@@ -266,7 +270,7 @@ if wants app; then
     grep -Fxq "Icon=$id" "$app_desktop" || fail "the /app menu entry names another icon"
     [ -f "$work/flatpak/app/share/icons/hicolor/scalable/apps/$id.svg" ] ||
         fail "the /app layout has no icon named after the app ID"
-    DESTDIR=$work/flatpak installed_files /app share/man share/licenses/tervask/
+    DESTDIR=$work/flatpak installed_files /app share/man share/licenses/tervask/ bin libexec/tervask share/tervask
     strays=$(cd "$work/flatpak" && find . ! -type d ! -path './app/*')
     [ -z "$strays" ] || fail "the /app layout installs outside /app: $strays"
     for debian in share/doc games; do
@@ -292,8 +296,9 @@ if wants uninstall; then
 fi
 
 # Installed again, with things of someone else's put into the game's folders (a file, an empty folder,
-# a hidden file): the uninstall removes every file it installed and the game's folders left empty, and
-# leaves those things and the folders around them.
+# a hidden file), and the menu's 48 px icon removed by hand: the uninstall removes every file it
+# installed (the window icon's link too, left dangling) and the game's folders left empty, and leaves
+# those things and the folders around them.
 if wants theirs; then
     rm -rf "$work/stage"
     install_tree "the install beside someone else's files"
@@ -302,9 +307,12 @@ if wants theirs; then
     echo "someone else's" >"$prefix/${theirs[0]}"
     mkdir "$prefix/${theirs[1]}"
     [ -z "$licencedir" ] || echo "someone else's" >"$prefix/${theirs[2]}"
+    rm "$prefix/$datarootdir/icons/hicolor/48x48/apps/$id.png"
     uninstall "beside someone else's files"
     while read -r installed; do
-        [ ! -e "$installed" ] || fail "beside someone else's files, the uninstall target left $installed behind"
+        if [ -e "$installed" ] || [ -L "$installed" ]; then
+            fail "beside someone else's files, the uninstall target left $installed behind"
+        fi
     done <"$manifest"
     for thing in "${theirs[@]}"; do
         [ -e "$prefix/$thing" ] || fail "the uninstall target removed $thing, which it did not install"

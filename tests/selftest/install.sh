@@ -36,6 +36,8 @@ stray=$build/install_stray.txt
 source "$(dirname "$0")/../lib/manifest.sh"
 keep_manifest "$build"
 restore() {
+    # A table still running is let finish (each of its checks is bounded) before its files go.
+    [ -z "${parts_run:-}" ] || wait "$parts_run" 2>/dev/null || true
     restore_manifest
     rm -f "$stray"
     rm -rf "$work"
@@ -100,7 +102,8 @@ cases=(
     "Debian's folder~mkdir -p $datarootdir/doc/tervask~puts Debian's files under $datarootdir/doc/tervask/"
     "a manual page naming 4 files~man_edit '/^\.SH FILES/a .I /'~does not name 3 files"
     "a manual page naming 2 files~man_edit '0,/^\.I /{/^\.I /d}'~does not name 3 files"
-    "a manual page naming a file not there~man_edit '0,/^\.I /s/^\.I .*/&.gone/'~which the install under $prefix lacks"
+    "a manual page naming another file~man_edit '0,/^\.I /s/^\.I .*/&.sh/'~names other files than the launcher, the game and the pictures"
+    "the game missing~rm $execdir/tervask~the manual page names $prefix/$execdir/tervask, which the install under $prefix lacks"
     "a manual page's licences one character off~man_edit 's|^\(\.IR .*\)/ \.$|\1 .|'~does not send the reader to $prefix/$licencedir/"
     "a menu entry starting the launcher by name~sed -i 's/^Exec=.*/Exec=tervask/' $desktop~the menu entry does not start"
     "a menu entry without a class~sed -i /^StartupWMClass=/d $desktop~the menu entry has no StartupWMClass"
@@ -110,7 +113,7 @@ cases=(
     "a launcher not executable by others~chmod o-x $gamesdir/tervask~> -rwxr-xr-- $gamesdir/tervask"
     "a game writable by the group~chmod g+w $execdir/tervask~> -rwxrwxr-x $execdir/tervask"
     "the window icon a copy~cp --remove-destination $datarootdir/icons/hicolor/48x48/apps/$id.png $icon48~> -rw-r--r-- $icon48"
-    "an install made for another prefix~rm -r ./* && mv $work/other/usr/* . && rm -r $work/other~the manual page names $work/other/usr/"
+    "an install made for another prefix~rm -r ./* && mv $work/other/usr/* . && rm -r $work/other~names other files than the launcher, the game and the pictures: $work/other/usr/$gamesdir/tervask"
     "a launcher that does not exec~launcher_edit 's|^exec \"|\"|'~menu: the window belongs to process"
     "a launcher that execs another copy~launcher_edit 's|^exec \"[^\"]*\"|exec \"$game\"|'~menu: the process the menu started runs $game, not the installed game"
     "a launcher that leaves the game to SIGTERM~launcher_edit 's|^exec \"|SDL_NO_SIGNAL_HANDLERS=1 &|'~menu: exit status 143 after SIGTERM, not 0"
@@ -118,13 +121,6 @@ cases=(
     "a window icon of 32 px~ln -sf $icon32 $icon48~menu: the window does not carry the 48 x 48 game icon, but _NET_WM_ICON(CARDINAL) = Icon (32 x 32):"
     "a menu entry with another class~sed -i 's/^StartupWMClass=.*/&s/' $desktop~menu: the window's class is not the menu entry's StartupWMClass"
 )
-(cd "$work/src" && expect_success "the install as it is" bash "$check" "$game" "$tools" "$prefix")
-expect_failure "no install there" "no install at $work/nowhere" bash "$check" "$game" "$tools" "$work/nowhere"
-expect_failure "an unknown part" "unknown part all" bash "$check" "$game" "$tools" --part=staged,all
-for entry in "${cases[@]}"; do
-    IFS='~' read -r what edit message <<<"$entry"
-    spoilt_install "$what" "$message" "$edit"
-done
 
 # The parts, through a cmake of this test's own, first in PATH: the real one, but the uninstall target
 # runs $work/uninstall.cmake (the tree's, as a row spoils it) as the target runs the tree's, the tree
@@ -132,9 +128,11 @@ done
 # row's shell code AFTER runs, given what ran ($what), its build tree ($tree), where an install put its
 # files ($root) and the real cmake's status ($status), which it may change.
 real_cmake=$(command -v cmake)
+spoilt_uninstall=$work/uninstall.cmake
 own_dirs=$execdir:$datadir${licencedir:+:$licencedir}
-mkdir "$work/bin"
-cat >"$work/bin/cmake" <<WRAPPER
+bin=$work/bin
+mkdir "$bin"
+cat >"$bin/cmake" <<WRAPPER
 #!/usr/bin/env bash
 set -u
 tree= root= what=other status=0
@@ -142,7 +140,7 @@ case " \$* " in
     *" --target uninstall "*)
         what=uninstall tree=\$2
         "$real_cmake" -DMANIFEST="\$tree/install_manifest.txt" -DRECORD="\$tree/install_destdir.txt" \\
-            -DOWN_DIRS="$own_dirs" -P "$work/uninstall.cmake" || status=\$?
+            -DOWN_DIRS="$own_dirs" -P "$spoilt_uninstall" || status=\$?
         ;;
     *" --install "*)
         what=install tree=\$2
@@ -160,15 +158,15 @@ esac
 eval "\$AFTER"
 exit "\$status"
 WRAPPER
-chmod +x "$work/bin/cmake"
+chmod +x "$bin/cmake"
 # spoilt_part PARTS WHAT UNINSTALL_EDIT AFTER MESSAGE: the check of PARTS, with the uninstall script
 # spoilt by the sed script UNINSTALL_EDIT (if any) and AFTER run by the cmake above, fails with MESSAGE.
 spoilt_part() {
-    sed "${3:-}" "$source_dir/packaging/uninstall.cmake" >"$work/uninstall.cmake"
-    if [ -n "$3" ] && cmp -s "$source_dir/packaging/uninstall.cmake" "$work/uninstall.cmake"; then
+    sed "${3:-}" "$source_dir/packaging/uninstall.cmake" >"$spoilt_uninstall"
+    if [ -n "$3" ] && cmp -s "$source_dir/packaging/uninstall.cmake" "$spoilt_uninstall"; then
         fail "$2: the edit $3 changed nothing"
     fi
-    AFTER=$4 PATH=$work/bin:$PATH expect_failure "$2" "$5" bash "$check" "$game" "$tools" "--part=$1"
+    AFTER=$4 PATH=$bin:$PATH expect_failure "$2" "$5" bash "$check" "$game" "$tools" "--part=$1"
     rm -f "$stray"
 }
 # Each spoilt step is the first of its part to fail; some spoil the same way in another part, which
@@ -192,6 +190,7 @@ parts=(
     "uninstall~an uninstall that leaves the folders~s|file(REMOVE_RECURSE \"\${folder}\")||~~the uninstall target left the game's folders behind"
     "theirs~an uninstall that fails beside someone else's files~\$a message(FATAL_ERROR spoilt)~~beside someone else's files: the uninstall target failed"
     "theirs~an uninstall that leaves a file beside someone else's~$keep_svg~~beside someone else's files, the uninstall target left"
+    "theirs~an uninstall that leaves a dangling link~s/ OR IS_SYMLINK \"\${destdir}\${file}\"//~~/usr/$datadir/images/tervask-icon-48.png behind"
     "theirs~an uninstall that removes folders not empty~s/ AND NOT entries//~~the uninstall target removed $datadir/notes, which it did not install"
     "theirs~an uninstall that stops at the first folder it keeps~/file(REMOVE_RECURSE \"\${folder}\")/a elseif(entries)\nbreak()~~the uninstall target left the empty images folder"
     "staged~a staged install that fails~~$staged && status=3~the staged install: cmake --install into"
@@ -223,11 +222,32 @@ parts=(
     "app~Debian's games folder~~$app && mkdir \$root/games~the /app layout has Debian's folder games"
     "app~a picture writable by the group~~$app && chmod g+w \$root/share/tervask/images/nuage.png~> -rw-rw-r-- share/tervask/images/nuage.png"
 )
-cp "$source_dir/packaging/uninstall.cmake" "$work/uninstall.cmake"
-AFTER=: PATH=$work/bin:$PATH expect_success "the parts as they are" bash "$check" "$game" "$tools" \
-    --part=app,uninstall,theirs,staged,manifest
-for entry in "${parts[@]}"; do
-    IFS='~' read -r part what edit after message <<<"$entry"
-    spoilt_part "$part" "$what" "$edit" "$after" "$message"
+
+# The two tables side by side: the installs judged where they lie leave the build tree alone, and only
+# they start X servers.
+(cd "$work/src" && expect_success "the install as it is" bash "$check" "$game" "$tools" "$prefix")
+expect_failure "no install there" "no install at $work/nowhere" bash "$check" "$game" "$tools" "$work/nowhere"
+expect_failure "an unknown part" "unknown part all" bash "$check" "$game" "$tools" --part=staged,all
+# parts_table: the parts as they are, then each spoilt; the checks' output goes to a folder of its own.
+parts_table() {
+    local work=$work/parts entry part what edit after message
+    mkdir "$work"
+    cp "$source_dir/packaging/uninstall.cmake" "$spoilt_uninstall"
+    AFTER=: PATH=$bin:$PATH expect_success "the parts as they are" bash "$check" "$game" "$tools" \
+        --part=app,uninstall,theirs,staged,manifest
+    for entry in "${parts[@]}"; do
+        IFS='~' read -r part what edit after message <<<"$entry"
+        spoilt_part "$part" "$what" "$edit" "$after" "$message"
+    done
+}
+parts_table >"$work/parts.log" 2>&1 &
+parts_run=$!
+for entry in "${cases[@]}"; do
+    IFS='~' read -r what edit message <<<"$entry"
+    spoilt_install "$what" "$message" "$edit"
 done
+status=0
+wait "$parts_run" || status=$?
+cat "$work/parts.log"
+[ "$status" -eq 0 ] || fail "the parts' table failed (status $status)"
 echo "PASS"
