@@ -201,6 +201,7 @@ parts=(
     "staged~a refusal that does not say where the install was staged~s/the last install was staged under/the last install went to/~~the refused uninstall with DESTDIR=\"\" does not say why"
     "staged~a refusal that removes a file~$refuse_removes~~the refused uninstall with DESTDIR=\"\" removed files"
     "staged~an uninstall that takes DESTDIR// for another~/REGEX REPLACE.* destdir \"\${destdir}\")\$/d~~//: the uninstall target failed"
+    "staged~an uninstall that takes one slash off the DESTDIR only~/ destdir \"\${destdir}\")\$/s|/+\\\$|/\\\$|~~//: the uninstall target failed"
     "staged~an uninstall that takes a recorded DESTDIR/ for another~/REGEX REPLACE.* installed_under \"\${installed_under}\")\$/d~~//: the uninstall target failed"
     "staged~a staged uninstall that leaves a file~$keep_svg~~the staged uninstall left files in the stage"
     "staged~a staged uninstall that removes the live files too~s|file(REMOVE \"\${destdir}\${file}\")|&\nfile(REMOVE \"\${file}\")|~~the staged uninstall changed the live install"
@@ -227,6 +228,16 @@ parts=(
 # they start X servers.
 (cd "$work/src" && expect_success "the install as it is" bash "$check" "$game" "$tools" "$prefix")
 expect_failure "no install there" "no install at $work/nowhere" bash "$check" "$game" "$tools" "$work/nowhere"
+expect_failure "no game there" "no game executable at $work/nowhere" bash "$check" "$work/nowhere" "$tools"
+expect_failure "one argument too many" "usage:" bash "$check" "$game" "$tools" "$prefix" more
+# A tree configured without the licence texts (Debian's builds), whose layout file says so, beside an
+# install that has them.
+mkdir "$work/without-licences"
+cp "$game" "$work/without-licences/tervask"
+sed 's/^licencedir=.*/licencedir=/' "$build/install_layout.txt" >"$work/without-licences/install_layout.txt"
+(cd "$work/src" && expect_failure "licence texts where the layout has none" \
+    "licence texts installed, with TERVASK_INSTALL_LICENSES off" \
+    bash "$check" "$work/without-licences/tervask" "$tools" "$prefix")
 expect_failure "an unknown part" "unknown part all" bash "$check" "$game" "$tools" --part=staged,all
 # parts_table: the parts as they are, then each spoilt; the checks' output goes to a folder of its own.
 parts_table() {
