@@ -7,9 +7,10 @@
 #   - Installs spoilt after the fact, judged where they lie (the check's PREFIX): a launcher that is
 #     not executable, that does not exec, that execs another copy of the game, that talks, that leaves
 #     the game to SIGTERM; a file missing, one more, a mode one bit too open or too closed, a link made
-#     a copy; a manual page naming one file too many or too few, a file not there, the licences one
-#     character off; a menu entry starting the launcher by name, with no class or another one; the
-#     window icon at another size; an install moved from the prefix it was made for.
+#     a copy; a manual page naming one file too many or too few, another one, one not there, the
+#     licences one character off; a licence text changed, one with a tab, licence texts where the
+#     layout has none; a menu entry starting the launcher by name, with no class or another one; the
+#     window icon at another size; an install made for another prefix; the check's own usage.
 #   - The parts (--part), run through a cmake of this test's own: the real one, but the uninstall
 #     target runs a spoilt copy of packaging/uninstall.cmake (as that target runs it), and after each
 #     configure, install or uninstall a row's shell code may spoil what it made or its status. So: an
@@ -17,6 +18,7 @@
 #     folder it must keep; refusals that do not refuse, do not say why, or remove something; a record
 #     whose hash is stale, one taken for another manifest's; an install that fails or writes into the
 #     build tree; a Flatpak's layout with its files out of place.
+# The two tables run side by side, as only the first starts X servers and only the second installs.
 #   bash tests/selftest/install.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS
 set -euo pipefail
 # shellcheck source=../lib/expect.sh
@@ -95,16 +97,19 @@ icon48=$datadir/images/tervask-icon-48.png
 icon32=$(realpath -m --relative-to="$prefix/$datadir/images" "$prefix/$datarootdir/icons/hicolor/32x32/apps/$id.png")
 # How the install is spoilt (WHAT~EDIT~MESSAGE); first those found before the game starts, then those
 # found by playing it.
-cases=(
-    "a launcher not executable~chmod a-x $gamesdir/tervask~no executable launcher at $gamesdir/tervask"
+cases=("a launcher not executable~chmod a-x $gamesdir/tervask~no executable launcher at $gamesdir/tervask")
+# A tree configured without the licence texts has no rows for them.
+[ -z "$licencedir" ] || cases+=(
     "a licence text changed~echo more >>$licencedir/Zlib.txt~the Zlib licence text is not installed"
     "a licence text with a tab~printf '\t\n' | tee -a $licencedir/CC0-1.0.txt >>../../src/LICENSES/CC0-1.0.txt~the CC0-1.0 licence text holds tabs"
+    "a manual page's licences one character off~man_edit 's|^\(\.IR .*\)/ \.$|\1 .|'~does not send the reader to $prefix/$licencedir/"
+)
+cases+=(
     "Debian's folder~mkdir -p $datarootdir/doc/tervask~puts Debian's files under $datarootdir/doc/tervask/"
     "a manual page naming 4 files~man_edit '/^\.SH FILES/a .I /'~does not name 3 files"
     "a manual page naming 2 files~man_edit '0,/^\.I /{/^\.I /d}'~does not name 3 files"
     "a manual page naming another file~man_edit '0,/^\.I /s/^\.I .*/&.sh/'~names other files than the launcher, the game and the pictures"
     "the game missing~rm $execdir/tervask~the manual page names $prefix/$execdir/tervask, which the install under $prefix lacks"
-    "a manual page's licences one character off~man_edit 's|^\(\.IR .*\)/ \.$|\1 .|'~does not send the reader to $prefix/$licencedir/"
     "a menu entry starting the launcher by name~sed -i 's/^Exec=.*/Exec=tervask/' $desktop~the menu entry does not start"
     "a menu entry without a class~sed -i /^StartupWMClass=/d $desktop~the menu entry has no StartupWMClass"
     "an icon missing~rm $datarootdir/icons/hicolor/scalable/apps/$id.svg~< -rw-r--r-- $datarootdir/icons/hicolor/scalable/apps/$id.svg"
@@ -232,13 +237,16 @@ expect_failure "no game there" "no game executable at $work/nowhere" bash "$chec
 expect_failure "one argument too many" "usage:" bash "$check" "$game" "$tools" "$prefix" more
 # A tree configured without the licence texts (Debian's builds), whose layout file says so, beside an
 # install that has them.
-mkdir "$work/without-licences"
-cp "$game" "$work/without-licences/tervask"
-sed 's/^licencedir=.*/licencedir=/' "$build/install_layout.txt" >"$work/without-licences/install_layout.txt"
-(cd "$work/src" && expect_failure "licence texts where the layout has none" \
-    "licence texts installed, with TERVASK_INSTALL_LICENSES off" \
-    bash "$check" "$work/without-licences/tervask" "$tools" "$prefix")
+if [ -n "$licencedir" ]; then
+    mkdir "$work/without-licences"
+    cp "$game" "$work/without-licences/tervask"
+    sed 's/^licencedir=.*/licencedir=/' "$build/install_layout.txt" >"$work/without-licences/install_layout.txt"
+    (cd "$work/src" && expect_failure "licence texts where the layout has none" \
+        "licence texts installed, with TERVASK_INSTALL_LICENSES off" \
+        bash "$check" "$work/without-licences/tervask" "$tools" "$prefix")
+fi
 expect_failure "an unknown part" "unknown part all" bash "$check" "$game" "$tools" --part=staged,all
+expect_failure "an unknown option" "unknown option --parts=staged" bash "$check" "$game" "$tools" --parts=staged
 # parts_table: the parts as they are, then each spoilt; the checks' output goes to a folder of its own.
 parts_table() {
     local work=$work/parts entry part what edit after message
