@@ -228,6 +228,8 @@ part_copyright() {
         done
     done < <(sed -n 's/^Files: //p' "$copyright")
     ! grep -q $'\t' "$copyright" || fail "the copyright file holds tabs (lintian: tab-in-license-text)"
+    # An empty line of a text is written " .": a line of blanks alone ends the paragraph for some readers.
+    ! grep -Eq '^ +$' "$copyright" || fail "the copyright file has lines of blanks only, where a text's empty line is \" .\""
     # One source for the licence statements: every Files paragraph of .reuse/dep5 is in the copyright file
     # (the copyright format writing "and" where SPDX writes "AND"), and the files that state their licence
     # in a header instead, which the Files: * paragraph stands for, all say Zlib.

@@ -360,6 +360,7 @@ cases=(
     "edit $copyright 's/DejaVu Sans Bold/DejaVu Sans Book/'|copyright|the copyright file does not say the logo's font"
     "edit $copyright 's#^Files: \*\.md #&docs/*.md #'|copyright|names docs/*.md, which *.md covers"
     "edit $copyright '\$s/^ / \t/'|copyright|the copyright file holds tabs"
+    "edit $copyright '0,/^ \.$/s/^ \.$/ /'|copyright|the copyright file has lines of blanks only"
     "edit $copyright 's/^Comment: JSON has no comments/Comment: JSON has no comment/'|copyright|paragraphs of .reuse/dep5 missing from the copyright file: Files: CMakePresets.json"
     "tree_header|copyright|files state licences other than Zlib in their headers: MIT"
     # The changelog.
