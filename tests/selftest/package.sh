@@ -138,9 +138,10 @@ spoil_home() {
     sed 's#^set(TERVASK_HOMEPAGE https://github.com/tervask/Tervask)#set(TERVASK_HOMEPAGE https://github.com/tervask/tervask)#' \
         packaging/CMakeLists.txt >"$dir/packaging/CMakeLists.txt"
 }
-# Every file the package must hold with its mode: gone, or one bit too open or too closed.
+# Every file the package must hold with its mode: gone (the launcher under a longer name), or one bit too
+# open or too closed.
 spoil_files_bent() {
-    mode 775 usr/games/tervask
+    mv "$pkg/usr/games/tervask" "$pkg/usr/games/tervask.sh"
     mode 754 usr/lib/games/tervask/tervask
     mode 664 "$desktop"
     mode 646 "$metainfo"
@@ -171,6 +172,9 @@ spoil_window_icon_copy() {
     rm "$pkg/usr/share/games/tervask/images/tervask-icon-48.png"
     cp images/tervask-icon-48.png "$pkg/usr/share/games/tervask/images/"
 }
+spoil_window_icon_hard() {
+    ln -f "$pkg/$hicolor/48x48/apps/$id.png" "$pkg/usr/share/games/tervask/images/tervask-icon-48.png"
+}
 spoil_window_icon_link() {
     ln -sf "../../../icons/hicolor/64x64/apps/$id.png" "$pkg/usr/share/games/tervask/images/tervask-icon-48.png"
 }
@@ -183,7 +187,8 @@ spoil_desktop_lines() {
         cat "$work/edited" >"$pkg/$desktop"
     done
 }
-spoil_action() {
+spoil_action() { # an action starting a program the package ships, but not executable
+    add usr/games/tervask-editor '#!/bin/sh'
     edit "$desktop" 's/^Keywords=.*/&\nActions=editor;/'
     printf '\n[Desktop Action editor]\nName=Level editor\nExec=/usr/games/tervask-editor\n' >>"$pkg/$desktop"
 }
@@ -250,7 +255,7 @@ light() {
 spoil_light() { edit "$metainfo" "s/scheme_preference=\"light\">$(light 0)</scheme_preference=\"light\">$(light 1)</"; }
 spoil_readme() {
     standin_tree README.md
-    sed 's#(docs/screenshot.png)#(docs/screenshot.jpg)#' README.md >"$dir/README.md"
+    sed 's#^!\[.*\](docs/screenshot.png)$#The screenshot: docs/screenshot.png.#' README.md >"$dir/README.md"
 }
 spoil_screenshot() {
     standin_tree docs/screenshot.png
@@ -342,6 +347,7 @@ cases=(
     "add $hicolor/48x48/apps/$id.png.x '' && cat images/tervask-icon-48.png \$pkg/$hicolor/48x48/apps/$id.png.x >\$pkg/$hicolor/48x48/apps/$id.png|files|the hicolor 48x48 icon is not the game's window icon"
     "window_icon_copy|files|the window icon is not a link to the hicolor 48x48 icon"
     "window_icon_link|files|the window icon is not a link to the hicolor 48x48 icon"
+    "window_icon_hard|files|the window icon is not a link to the hicolor 48x48 icon"
     "add $hicolor/scalable/apps/$id.svg '<?xml version=\"1.0\"?><picture/>'|files|the scalable icon is not an SVG picture"
     # The desktop entry.
     "desktop_lines|desktop|missing: Type=Application|missing: Name=Tervask|missing: Exec=/usr/games/tervask|missing: Icon=$id|missing: Terminal=false|missing: Categories=Game;ActionGame;|missing: StartupWMClass=tervask"
@@ -382,7 +388,7 @@ cases=(
     "metainfo_texts|metainfo|missing: <id>$id</id>|missing: <launchable type=\"desktop-id\">$id.desktop</launchable>|missing: <release version=\"$version\"|missing: <control>keyboard</control>|missing: <content_rating type=\"oars-1.1\">|missing: <summary>|missing: <description>|missing: <project_license>Zlib AND CC-BY-4.0 AND Bitstream-Vera</project_license>|missing: <url type=\"homepage\">https://github.com/tervask/Tervask</url>|missing: <url type=\"bugtracker\">https://github.com/tervask/Tervask/issues</url>|missing: <url type=\"vcs-browser\">https://github.com/tervask/Tervask</url>|missing: <developer id=\"io.github.tervask\">|missing: <name>The Tervask developers</name>|missing: <screenshot type=\"default\">|missing: <image type=\"source\" width=\"1280\" height=\"720\">https://github.com/tervask/Tervask/raw/v$version/docs/screenshot.png</image>"
     "release_date|metainfo|the metainfo's release is not dated"
     "release_description|metainfo|the metainfo's release $version has no description"
-    "edit $metainfo 's/<li>Licensed for passing on/<li>Licenced for passing on/'|metainfo|the metainfo's release notes have no item \"Licensed for passing on"
+    "edit $metainfo 's/\(<li>Licensed for passing on: .*\) for the pictures/\1 for the images/'|metainfo|the metainfo's release notes have no item \"Licensed for passing on"
     "readme|metainfo|the README shows no docs/screenshot.png"
     "screenshot|metainfo|docs/screenshot.png is not 1280 x 720"
     "edit $metainfo 's#</launchable>#&<icon type=\"stock\">tervask</icon>#'|metainfo|the metainfo names an icon by other than a URL"
