@@ -53,11 +53,11 @@ exec "$game"
 EOF
 chmod +x "$work/sigpipe" "$work/blocks" "$work/gives-up" "$work/waits"
 
-expect_failure "a game killed by SIGPIPE" "reader-gone: exit status 141 after a held Escape, not 0" \
+expect_failure "a game killed by SIGPIPE" "reader-gone: exit status 141 after Escape, not 0" \
     bash "$check" "$work/sigpipe" "$tools" reader-gone
 OUTSIDE_LIMIT=3 expect_failure "a game held up by its output" "stalled, the FIFO full: no sky" \
     bash "$check" "$work/blocks" "$tools" stalled
-expect_failure "a game that gives up on a write error" "full-device: exit status 1 after a held Escape, not 0" \
+expect_failure "a game that gives up on a write error" "full-device: exit status 1 after Escape, not 0" \
     bash "$check" "$work/gives-up" "$tools" full-device
 OUTSIDE_LIMIT=2 expect_failure "a game that waits on a FIFO picture" "fifo-pictures: no start-up report within 2 s" \
     bash "$check" "$work/waits" "$tools" fifo-pictures
