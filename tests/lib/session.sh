@@ -58,26 +58,26 @@ x_session() {
         # during the reset cannot connect (SDL: "x11 not available").
         Xvfb ":$n" -screen 0 1280x720x24 -nolisten tcp -noreset -auth "$XAUTHORITY" -displayfd 3 \
             3>"$work/x-ready" >"$work/x.log" 2>&1 {x_guard}>&- &
-        local server=$!
+        x_server=$!
         for _ in $(seq 100); do
             [ -s "$work/x-ready" ] && break
-            kill -0 "$server" 2>/dev/null || break
+            kill -0 "$x_server" 2>/dev/null || break
             sleep 0.1
         done
         if [ -s "$work/x-ready" ]; then
             export DISPLAY=":$n"
             return 0
         fi
-        kill -KILL "$server" 2>/dev/null || true
+        kill -KILL "$x_server" 2>/dev/null || true
         n=$((n + 1))
     done
     cat "$work/x.log" >&2 || true
     fail "no X server could be started (from display :${display:-${TERVASK_XVFB_FROM:-99}})"
 }
 
-# The processes of this run still there (zombies have ended), but for the shell asking: every one that
-# carries the run's mark, and the game the check started, which carries none where the check asked for
-# no X session.
+# The processes of this run still there (zombies have ended), but for the shell asking and the one
+# given (if any): every one that carries the run's mark, and the game the check started, which carries
+# none where the check asked for no X session.
 x_run_processes() {
     [ -z "$pid" ] || ps -o pid=,stat= -p "$pid" 2>/dev/null | awk '$2 !~ /^Z/ { print $1 }' || true
     [ -n "${TERVASK_X_RUN:-}" ] || return 0
@@ -86,22 +86,25 @@ x_run_processes() {
     for file in $files; do
         file=${file#/proc/}
         file=${file%/environ}
-        case $file in "$$" | "$BASHPID" | "$watchdog") continue ;; esac
+        case $file in "$$" | "$BASHPID" | "$watchdog" | "${1:-$$}") continue ;; esac
         ps -o pid=,stat= -p "$file" 2>/dev/null | awk '$2 !~ /^Z/ { print $1 }' || true
     done
 }
 
-# Ends every process of the run: asked to end first, then killed.
+# Ends every process of the run: asked to end first, then killed. The X server goes last: a game whose
+# server has gone can take seconds to end.
 end_x_run() {
-    local left signal
-    for signal in TERM KILL; do
-        left=$(x_run_processes)
-        [ -n "$left" ] || return 0
-        # shellcheck disable=SC2086 # one argument per process
-        kill -"$signal" $left 2>/dev/null || true
-        for _ in $(seq 20); do
-            [ -n "$(x_run_processes)" ] || return 0
-            sleep 0.1
+    local spare left signal
+    for spare in "$x_server" ''; do
+        for signal in TERM KILL; do
+            left=$(x_run_processes "$spare")
+            [ -n "$left" ] || break
+            # shellcheck disable=SC2086 # one argument per process
+            kill -"$signal" $left 2>/dev/null || true
+            for _ in $(seq 20); do
+                [ -n "$(x_run_processes "$spare")" ] || break 2
+                sleep 0.1
+            done
         done
     done
 }
@@ -112,6 +115,7 @@ game_err=$work/err
 pid=
 held=
 watchdog=
+x_server=
 x_guard=
 # Called in a subshell before it runs a process that may outlive the check: the watchdog's pipe must
 # not stay open in it, or the watchdog would wait for that process instead of ending it.
