@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tervask developers
 # SPDX-License-Identifier: Zlib
-# tests/e2e/outside.sh can fail: each of its cases is run on a stand-in that wraps the real game and
-# brings back, for that case, what the game once did, and must fail, saying which case and why:
+# tests/e2e/outside.sh can fail: a table of stand-ins around the real game, one for each assertion of
+# each case (a first line that is not the report's, a count of dropped lines one below the bound, a line
+# after it that is not the warning, a game that ends before Escape or before its report, one line too
+# many beside FIFO pictures), its arguments and the folder it runs from; then, for each case, what the
+# game once did, and the check must fail, saying which case and why:
 #   a game killed by SIGPIPE once its reader is gone (its status 141 comes out after Escape);
 #   a game held up while a line waits for its reader (stopped, so no frame is drawn);
 #   a game that gives up when a write fails (its status is 1);
