@@ -101,6 +101,8 @@ end_x_run() {
             [ -n "$left" ] || break
             # shellcheck disable=SC2086 # one argument per process
             kill -"$signal" $left 2>/dev/null || true
+            # shellcheck disable=SC2086 # a stopped one ends once continued
+            kill -CONT $left 2>/dev/null || true
             for _ in $(seq 20); do
                 [ -n "$(x_run_processes "$spare")" ] || break 2
                 sleep 0.1
