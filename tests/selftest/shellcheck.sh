@@ -41,7 +41,7 @@ expect_success "a clean tree" bash "$check" "$work/tree"
 grep -Fxq "2 shell scripts pass shellcheck" "$work/check.out" || fail "a clean tree: not \"2 shell scripts pass shellcheck\""
 # Nothing under a build folder or .git is looked at.
 mkdir -p "$work/tree/build-asan" "$work/tree/.git/hooks"
-printf '#!/bin/sh\ncd $1\n' | tee "$work/tree/build-asan/run.sh" >"$work/tree/.git/hooks/pre-commit"
+printf '#!/bin/sh\ncd %s\n' "\$1" | tee "$work/tree/build-asan/run.sh" >"$work/tree/.git/hooks/pre-commit"
 expect_success "faulty scripts in a build folder and in .git" bash "$check" "$work/tree"
 
 # Where the fault is, and the fault: a negated command that set -e never sees (SC2251), an unquoted
