@@ -7,7 +7,8 @@
 #   stalled      a FIFO already full, that nobody reads: the sky shows while unbound keys are held;
 #                once the FIFO is read again the next line is preceded by "Game Warning : N lines
 #                dropped"; filled up again, a held Escape still ends the game within a second;
-#   full-device  /dev/full: it plays, and a held Escape ends it with status 0;
+#   full-device  /dev/full: the sky shows while unbound keys are held, and a held Escape ends it with
+#                status 0;
 # and, with standard output a file:
 #   fifo-pictures  every picture it loads, and the window icon, a FIFO: the window shows, each
 #                  picture is reported with its usual failure line, and a held Escape ends it.
@@ -25,8 +26,9 @@ game=$(readlink -f "$1")
 tools=$2
 shift 2
 x_session
+every=(reader-gone stalled full-device fifo-pictures)
 cases=("$@")
-[ ${#cases[@]} -gt 0 ] || cases=(reader-gone stalled full-device fifo-pictures)
+[ ${#cases[@]} -gt 0 ] || cases=("${every[@]}")
 limit=${OUTSIDE_LIMIT:-10}
 # Keys that no map binds: each held one is a "Game Warning : Invalid Input" line every frame.
 unbound=(a b c e f h i j k l)
@@ -155,7 +157,7 @@ for case in "${cases[@]}"; do
         stalled) stalled ;;
         full-device) full_device ;;
         fifo-pictures) fifo_pictures ;;
-        *) fail "no case $case" ;;
+        *) fail "no case $case: the cases are ${every[*]}" ;;
     esac
     step=
 done

@@ -80,7 +80,8 @@ done
 expect_failure "one argument" "usage: " bash "$check" "$game"
 expect_failure "no game" "no game executable at $work/none" bash "$check" "$work/none" "$tools"
 expect_failure "run elsewhere" "run from the repository root" env -C "$work" bash "$(readlink -f "$check")" "$game" "$tools"
-expect_failure "a case it has not" "no case reader-lost" bash "$check" "$game" "$tools" reader-lost
+# It names every case it runs by default.
+expect_failure "a case it has not" "no case reader-lost: the cases are reader-gone stalled full-device fifo-pictures" bash "$check" "$game" "$tools" reader-lost
 mkdir "$work/tools"
 printf '#!/bin/sh\n"%s/pictures" | grep ^WorldBuilder\n' "$tools" >"$work/tools/pictures"
 chmod +x "$work/tools/pictures"
