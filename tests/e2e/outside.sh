@@ -7,7 +7,7 @@
 #   stalled      a FIFO already full, that nobody reads: the sky shows while unbound keys are held;
 #                once the FIFO is read again the next line is preceded by "Game Warning : N lines
 #                dropped"; filled up again, a held Escape still ends the game within a second;
-#   full-device  /dev/full: the sky shows while unbound keys are held, and a held Escape ends it with
+#   full-device  /dev/full: the sky shows, unbound keys are held, and a held Escape ends it with
 #                status 0;
 # and, with standard output a file:
 #   fifo-pictures  every picture it loads, and the window icon, a FIFO: the window shows, each
