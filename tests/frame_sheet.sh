@@ -51,13 +51,16 @@ dir=$(case_dir missing)
 rm "$dir/animations.png"
 expect_failure "no picture" "animations.png cannot be read" "$sheet" --check "$dir"
 
+# No table, and a picture of another size: one run judges both, and must say both.
 dir=$(case_dir small)
-cp images/nuage.png "$dir/animations.png"
-expect_failure "a picture of another size" "pixels, today's sheet" "$sheet" --check "$dir"
-
-dir=$(case_dir no-table)
 rm "$dir/frame-data.md"
+cp images/nuage.png "$dir/animations.png"
 expect_failure "no table" "frame-data.md is missing: $again" "$sheet" --check "$dir"
+if ! grep -Fq "animations.png is " "$work/check.out" || ! grep -Fq " pixels, today's sheet " "$work/check.out"; then
+    cat "$work/check.out" >&2
+    fail "a picture of another size: not said"
+fi
+echo "ok: a picture of another size: the check says so"
 
 # Past the tolerance for another renderer's filtering (40 levels a channel): 17 % is 43 levels.
 dir=$(case_dir darker)
