@@ -33,41 +33,17 @@ start_closed() {
     pid=$!
 }
 
-# The colour "R G B" (0 to 255) of one pixel of a screenshot of the whole screen, which is the
-# window: no window manager moves it from the screen's top-left corner.
-pixel() {
-    import -window root "$work/shot.png"
-    convert "$work/shot.png" -crop "1x1+$1+$2" +repage -depth 8 \
-        -format '%[fx:round(255*r)] %[fx:round(255*g)] %[fx:round(255*b)]' info:
-}
-
-# Open sky, between the logo and the upper clouds: clearly blue.
-sky_x=640
-sky_y=200
-is_sky() {
-    local r b
-    read -r r _ b <<<"$1"
-    [ $((b - r)) -ge 45 ] && [ "$b" -ge 180 ]
-}
-
 for streams in stdout stderr stdin all; do
+    step="$streams closed"
     : >"$game_out"
     : >"$game_err"
     start_closed "$streams"
-    # Without standard output there is no report to wait for: wait for the sky instead. A game that
-    # hangs shows a black window, or none.
-    colour=
-    for _ in $(seq 60); do
-        kill -0 "$pid" 2>/dev/null || failo "$streams closed: the game ended by itself"
-        colour=$(pixel "$sky_x" "$sky_y") || true
-        is_sky "$colour" && break
-        sleep 0.5
-    done
-    is_sky "$colour" || failo "$streams closed: no sky at ($sky_x, $sky_y) within 30 s, only ($colour)"
-    window=$(xdotool search --onlyvisible --name '^Tervask$' 2>/dev/null | tail -n 1) || true
-    [ -n "$window" ] || failo "$streams closed: the sky shows but no window is titled Tervask"
+    # Without standard output there is no report to wait for: wait for the sky instead.
+    wait_sky 30
+    find_window 1
     focus_window
     end_with_escape 1
-    echo "$streams closed: the sky ($colour) at ($sky_x, $sky_y); Escape ended the game with status 0"
+    echo "$step: the sky at (640, 200); Escape ended the game with status 0"
 done
+step=
 echo "PASS"

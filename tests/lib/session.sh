@@ -54,28 +54,30 @@ x_session() {
         fi
         xauth -q -f "$XAUTHORITY" add ":$n" . "$(mcookie 2>/dev/null || od -An -N16 -tx1 /dev/urandom | tr -d ' \n')"
         : >"$work/x-ready"
-        Xvfb ":$n" -screen 0 1280x720x24 -nolisten tcp -auth "$XAUTHORITY" -displayfd 3 \
+        # -noreset: by default the server resets once its last client has gone, and a game started
+        # during the reset cannot connect (SDL: "x11 not available").
+        Xvfb ":$n" -screen 0 1280x720x24 -nolisten tcp -noreset -auth "$XAUTHORITY" -displayfd 3 \
             3>"$work/x-ready" >"$work/x.log" 2>&1 {x_guard}>&- &
-        local server=$!
+        x_server=$!
         for _ in $(seq 100); do
             [ -s "$work/x-ready" ] && break
-            kill -0 "$server" 2>/dev/null || break
+            kill -0 "$x_server" 2>/dev/null || break
             sleep 0.1
         done
         if [ -s "$work/x-ready" ]; then
             export DISPLAY=":$n"
             return 0
         fi
-        kill -KILL "$server" 2>/dev/null || true
+        kill -KILL "$x_server" 2>/dev/null || true
         n=$((n + 1))
     done
     cat "$work/x.log" >&2 || true
     fail "no X server could be started (from display :${display:-${TERVASK_XVFB_FROM:-99}})"
 }
 
-# The processes of this run still there (zombies have ended), but for the shell asking: every one that
-# carries the run's mark, and the game the check started, which carries none where the check asked for
-# no X session.
+# The processes of this run still there (zombies have ended), but for the shell asking and the one
+# given (if any): every one that carries the run's mark, and the game the check started, which carries
+# none where the check asked for no X session.
 x_run_processes() {
     [ -z "$pid" ] || ps -o pid=,stat= -p "$pid" 2>/dev/null | awk '$2 !~ /^Z/ { print $1 }' || true
     [ -n "${TERVASK_X_RUN:-}" ] || return 0
@@ -84,22 +86,27 @@ x_run_processes() {
     for file in $files; do
         file=${file#/proc/}
         file=${file%/environ}
-        case $file in "$$" | "$BASHPID" | "$watchdog") continue ;; esac
+        case $file in "$$" | "$BASHPID" | "$watchdog" | "${1:-$$}") continue ;; esac
         ps -o pid=,stat= -p "$file" 2>/dev/null | awk '$2 !~ /^Z/ { print $1 }' || true
     done
 }
 
-# Ends every process of the run: asked to end first, then killed.
+# Ends every process of the run: asked to end first, then killed. The X server goes last: a game whose
+# server has gone can take seconds to end.
 end_x_run() {
-    local left signal
-    for signal in TERM KILL; do
-        left=$(x_run_processes)
-        [ -n "$left" ] || return 0
-        # shellcheck disable=SC2086 # one argument per process
-        kill -"$signal" $left 2>/dev/null || true
-        for _ in $(seq 20); do
-            [ -n "$(x_run_processes)" ] || return 0
-            sleep 0.1
+    local spare left signal
+    for spare in "$x_server" ''; do
+        for signal in TERM KILL; do
+            left=$(x_run_processes "$spare")
+            [ -n "$left" ] || break
+            # shellcheck disable=SC2086 # one argument per process
+            kill -"$signal" $left 2>/dev/null || true
+            # shellcheck disable=SC2086 # a stopped one ends once continued
+            kill -CONT $left 2>/dev/null || true
+            for _ in $(seq 20); do
+                [ -n "$(x_run_processes "$spare")" ] || break 2
+                sleep 0.1
+            done
         done
     done
 }
@@ -110,6 +117,7 @@ game_err=$work/err
 pid=
 held=
 watchdog=
+x_server=
 x_guard=
 # Called in a subshell before it runs a process that may outlive the check: the watchdog's pipe must
 # not stay open in it, or the watchdog would wait for that process instead of ending it.
@@ -118,7 +126,8 @@ close_guard() {
 }
 session_cleanup() {
     if declare -F on_exit >/dev/null; then on_exit || true; fi
-    [ -z "$held" ] || xdotool keyup "$held" 2>/dev/null || true
+    # shellcheck disable=SC2086 # one argument per key
+    [ -z "$held" ] || xdotool keyup $held 2>/dev/null || true
     end_x_run
     rm -rf "$work"
 }
@@ -132,13 +141,17 @@ show_output() {
     cat "$game_err" >&2 || true
 }
 
-# Fails, showing what the game printed.
+# Fails, showing what the game printed. A check that plays several parts in one session sets step to
+# the part under way: every failure of this library's then names it first.
+step=
 failo() {
     show_output
-    fail "$@"
+    fail "${step:+$step: }$*"
 }
 
-# Starts the command in the background, in the folder game_dir (default: here), on the real X server.
+# Starts the command in the background, in the folder game_dir (default: here), on the real X server,
+# its standard output to $game_out: a check that wants it elsewhere names the file for that one call,
+# game_out=/dev/full start_game "$game".
 # In a sanitizer build, the GL drivers that SDL unloads at exit leave allocations that no suppression
 # can name; the game's own leaks are checked by the test programs that build the whole game, and the
 # real program's by the memcheck run.
@@ -158,19 +171,47 @@ wait_report() {
     failo "no start-up report within ${1:-30} s"
 }
 
-# Sets window to the game's window. SDL replaces its first window when it makes the renderer, so the
-# search waits (up to the given seconds) for the start-up report, which comes once the display and the
-# game are built.
-wait_window() {
-    wait_report "${1:-30}"
+# Sets window to the game's window, waiting for it up to the given seconds (10). SDL replaces its first
+# window when it makes the renderer: look once the game has shown it has one (its start-up report,
+# which comes once the display and the game are built, or a frame on the screen).
+find_window() {
     window=
-    for _ in $(seq 100); do
+    for _ in $(seq $((${1:-10} * 10))); do
         window=$(xdotool search --onlyvisible --name '^Tervask$' 2>/dev/null | tail -n 1) || true
         [ -n "$window" ] && return 0
         kill -0 "$pid" 2>/dev/null || failo "the game ended without showing its window"
         sleep 0.1
     done
-    failo "no window titled Tervask appeared within 10 s of the start-up report"
+    failo "no window titled Tervask appeared within ${1:-10} s"
+}
+
+# Waits up to the given seconds (30) for the start-up report, then sets window to the game's window.
+wait_window() {
+    wait_report "${1:-30}"
+    find_window 10
+}
+
+# The colour "R G B" (0 to 255) of one pixel of a screenshot of the whole screen, which is the
+# window: no window manager moves it from the screen's top-left corner.
+pixel() {
+    import -window root "$work/shot.png"
+    convert "$work/shot.png" -crop "1x1+$1+$2" +repage -depth 8 \
+        -format '%[fx:round(255*r)] %[fx:round(255*g)] %[fx:round(255*b)]' info:
+}
+
+# Waits up to the given seconds for open sky between the logo and the upper clouds, at (640, 200):
+# clearly blue. A game held up before its first frame shows a black window, or none. Needs import and
+# convert.
+wait_sky() {
+    local colour='' r b deadline=$((SECONDS + $1))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        kill -0 "$pid" 2>/dev/null || failo "the game ended by itself"
+        colour=$(pixel 640 200) || true
+        read -r r _ b <<<"$colour"
+        [ $((b - r)) -ge 45 ] && [ "$b" -ge 180 ] && return 0
+        sleep 0.2
+    done
+    failo "no sky at (640, 200) within $1 s, only ($colour)"
 }
 
 # No window manager runs here, so the window gets the keyboard only when asked to.
@@ -183,13 +224,15 @@ focus_window() {
     failo "could not give the keyboard to window $window"
 }
 
-# Holds a key down for the given seconds: long enough to span several frames, since a key pressed
-# and released within one frame is never seen by the game.
+# Holds a key, or several ("a b c"), down for the given seconds: long enough to span several frames,
+# since a key pressed and released within one frame is never seen by the game.
 hold() {
     held=$1
-    xdotool keydown "$1"
+    # shellcheck disable=SC2086 # one argument per key
+    xdotool keydown $1
     sleep "$2"
-    xdotool keyup "$1"
+    # shellcheck disable=SC2086 # one argument per key
+    xdotool keyup $1
     held=
 }
 

@@ -23,4 +23,6 @@ cases=(
     "\"\$GAME\"; exec sleep 5~the game was still running 1 s after it was asked to end"
 )
 expect_wrapped_failures "$check" "$game" "$2" "${cases[@]}"
+expect_failure "one argument" "usage: " bash "$check" "$game"
+expect_failure "no game" "no game executable at $work/none" bash "$check" "$work/none" "$2"
 echo "PASS"

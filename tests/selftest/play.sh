@@ -21,6 +21,10 @@ cases=(
     "echo 'World : Sky World'; exec \"\$GAME\"~the start-up report is not the three expected lines"
     "(sleep 1; echo 'Game Warning : Invalid Input') & exec \"\$GAME\"~a warning was printed before any unbound key was pressed"
     "(sleep 1; echo 'Player 1 hit Player 2 !') & exec \"\$GAME\"~unexpected output: Player 1 hit Player 2 !"
+    "\"\$GAME\" | { IFS= read -r first; xdotool windowmove \"\$(xdotool search --sync --onlyvisible --name '^Tervask\$' | tail -n 1)\" 1 0; sleep 0.2; printf '%s\\n' \"\$first\"; exec cat; }~is at (1 0), not at the screen's top-left corner"
+    "\"\$GAME\" | grep --line-buffered -vx 'Game Warning : Invalid Input'~holding w printed no \"Game Warning : Invalid Input\""
 )
 expect_wrapped_failures "$check" "$game" "$2" "${cases[@]}"
+expect_failure "one argument" "usage: " bash "$check" "$game"
+expect_failure "no game" "no game executable at $work/none" bash "$check" "$work/none" "$2"
 echo "PASS"
