@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tervask developers
 // SPDX-License-Identifier: Zlib
-// Linked into a copy of the game with -Wl,--wrap=SDL_Delay, so that the game's own loop makes one
-// memory fault at its first pause, the one TERVASK_MEMORY_FAULT names: "leak" loses a block of 16
-// bytes, "overread" reads the byte just past one. Without it, the copy is the game. The self-test of
-// memcheck.sh gives the check that copy, which must find the fault in the game's code: every frame of
-// the fault's stack but the allocator's is in the executable it was given.
+// Linked into a copy of the game with -Wl,--wrap=SDL_Delay, so that the copy makes the one memory fault
+// TERVASK_MEMORY_FAULT names; without it, the copy is the game. The self-test of memcheck.sh gives the
+// check that copy, which must find the fault in the game's code by either of its two marks:
+//   leak      loses a block of 16 bytes as the program starts, before the game is built: no frame of
+//             its stack is in src/, so only the executable's name says that it is the game's;
+//   overread  reads the byte just past a block at the game loop's first pause, called from src/.
 #include <SDL.h>
 
 #include <cstring>
@@ -15,19 +16,29 @@ namespace {
 // Volatile, so that the compiler keeps the block and the read, which nothing else uses.
 char* volatile block = nullptr;
 volatile char byte = 0;
+
+bool planted(const char* fault) {
+    const char* chosen = SDL_getenv("TERVASK_MEMORY_FAULT");
+    return chosen && std::strcmp(chosen, fault) == 0;
+}
+
+bool loseBlock() {
+    if (!planted("leak")) return false;
+    block = new char[16]();
+    block = nullptr;  // the only pointer to it: the block is lost
+    return true;
+}
+const bool lost = loseBlock();
 }  // namespace
 
 extern "C" void __wrap_SDL_Delay(Uint32 ms) {
     static bool done = false;
-    const char* fault = SDL_getenv("TERVASK_MEMORY_FAULT");
-    if (!done && fault) {
+    if (!done && planted("overread")) {
         done = true;
         block = new char[16]();
-        if (std::strcmp(fault, "overread") == 0) {
-            byte = block[16];
-            delete[] block;
-        }
-        block = nullptr;  // after a leak, nothing points to the block any more
+        byte = block[16];
+        delete[] block;
+        block = nullptr;
     }
     __real_SDL_Delay(ms);
 }

@@ -7,9 +7,10 @@
 # passes a game it cannot judge. The real game passing is the suite's own e2e_memcheck run, not
 # repeated here.
 #
-# The faults in the game's code are made by tervask_memory_fault, the game with a fault of its own in
-# its loop (tests/programs/memory_fault.cpp): the check is given that executable, so the fault's stack
-# is in the game's code. The others are the real game behind a wrapper: valgrind then runs the
+# The faults in the game's code are made by tervask_memory_fault, the game with a fault of its own
+# (tests/programs/memory_fault.cpp). The check is given that executable, so it counts the frames in it
+# as the game's: the leak's stack has no other mark (no frame of it is in src/), the overread's is
+# called from src/ too. The others are the real game behind a wrapper: valgrind then runs the
 # wrapper's shell, and the game it starts runs natively, so that these cost a play, not a run of the
 # game under valgrind.
 #   bash tests/selftest/memcheck.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS
@@ -36,7 +37,8 @@ expect_failure "a run away from the repository root" "no tests/valgrind.supp her
     env -C "$work" bash "$check" "$game" "$2"
 need valgrind Xvfb xauth xdotool
 
-# The fault of the game's code, and what the check's list of errors must show of it.
+# The fault of the game's code, and what the check's list of errors must show of it, beside the fault's
+# own frame marked as the game's.
 faults=(
     "leak|Leak_DefinitelyLost: 16 bytes in 1 blocks are definitely lost"
     "overread|InvalidRead: Invalid read of size 1"
@@ -45,7 +47,7 @@ for entry in "${faults[@]}"; do
     IFS='|' read -r fault shown <<<"$entry"
     TERVASK_MEMORY_FAULT=$fault expect_failure "$fault" "memcheck found errors in the game's code" \
         bash "$check" "$faulty" "$2"
-    if ! grep -Fq "$shown" "$work/check.out" || ! grep -Fq "__wrap_SDL_Delay (memory_fault.cpp:" "$work/check.out"; then
+    if ! grep -Fq "$shown" "$work/check.out" || ! grep -Eq " \(memory_fault\.cpp:[0-9]+\)  \[game\]$" "$work/check.out"; then
         cat "$work/check.out" >&2
         fail "$fault: the check's list lacks \"$shown\" in the game's code"
     fi
