@@ -13,6 +13,7 @@
 # SDL draws with its software renderer here: the GL drivers run so slowly under valgrind (seconds a
 # frame) that a hundred frames would take minutes. The game's code is the same either way.
 #   bash memcheck.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS
+# MEMCHECK_LIMIT sets the seconds the play may take to reach its frames (default 45).
 set -euo pipefail
 # shellcheck source=../lib/session.sh
 source "$(dirname "$0")/../lib/session.sh"
@@ -20,6 +21,7 @@ source "$(dirname "$0")/../lib/session.sh"
 [ $# -eq 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS"
 [ -x "$1" ] || fail "no game executable at $1"
 [ -f tests/valgrind.supp ] || fail "run from the repository root: no tests/valgrind.supp here"
+limit=${MEMCHECK_LIMIT:-45}
 # Valgrind cannot run a program built with AddressSanitizer, which checks the same things its own way:
 # the suite registers this check in the unsanitized trees only; by hand, it skips, and never passes.
 grep -q __asan_init "$1" && skip "$1 is built with AddressSanitizer; memcheck runs on an unsanitized build"
@@ -47,7 +49,8 @@ echo "started under valgrind in $(elapsed) s"
 
 # An unbound key held all along makes the game warn once per frame: the warnings count the frames.
 frames() { grep -c "^Game Warning : Invalid Input$" "$game_out" || true; }
-tap() { # keys held together for a moment, long enough for a few slow frames
+tap() { # keys held together for a moment, long enough for a few slow frames, while the game runs
+    kill -0 "$pid" 2>/dev/null || { show_output; fail "the game ended while being played"; }
     xdotool keydown "$@"
     sleep 0.3
     xdotool keyup "$@"
@@ -56,8 +59,7 @@ tap() { # keys held together for a moment, long enough for a few slow frames
 held=w
 xdotool keydown w
 script_started=$(date +%s)
-while [ "$(frames)" -lt 150 ] && [ $(($(date +%s) - script_started)) -lt 45 ]; do
-    kill -0 "$pid" 2>/dev/null || { show_output; fail "the game ended while being played"; }
+while [ "$(frames)" -lt 150 ] && [ $(($(date +%s) - script_started)) -lt "$limit" ]; do
     tap d
     tap space
     tap space d
@@ -74,7 +76,7 @@ done
 xdotool keyup w
 held=
 played=$(frames)
-[ "$played" -ge 100 ] || { show_output; fail "only $played frames were played in 45 s"; }
+[ "$played" -ge 100 ] || { show_output; fail "only $played frames were played in $(($(date +%s) - script_started)) s"; }
 
 # Escape held until the game is gone: under valgrind a frame can outlast a short press.
 held=Escape
@@ -83,6 +85,9 @@ wait_exit 30
 xdotool keyup Escape
 held=
 echo "played $played frames; ended with status $status after $(elapsed) s"
+# Valgrind finishes its report when the program it runs ends: a report left running means that the
+# program escaped it (an exec, which valgrind does not follow) or that valgrind itself died.
+grep -q "<state>FINISHED</state>" "$work/errors.xml" 2>/dev/null || { show_output; fail "valgrind wrote no finished report"; }
 
 # Every error valgrind kept (suppressed ones are not listed), with the frames that belong to the game.
 verdict=0
@@ -125,5 +130,4 @@ echo "$report"
 [ "$verdict" -eq 0 ] || fail "memcheck found errors in the game's code (above)"
 # 99 is valgrind's own status for errors; here they can only be system libraries' (listed above).
 [ "$status" -eq 0 ] || [ "$status" -eq 99 ] || { show_output; fail "the game ended with status $status"; }
-grep -q "<status>" "$work/errors.xml" || fail "valgrind wrote no report"
 echo "PASS"

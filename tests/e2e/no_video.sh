@@ -37,13 +37,20 @@ check() {
         cat "$work/out" >&2
         fail "$label: the game was still running after $limit s"
     fi
-    if [ "$status" -ne 1 ] || [ "$first" != "$expected" ] || [ "$rest" != "$REPORT" ]; then
+    local wrong=
+    if [ "$status" -ne 1 ]; then
+        wrong="status $status, not 1"
+    elif [ "$first" != "$expected" ]; then
+        wrong="the first lines are \"$first\", not \"$expected\""
+    elif [ "$rest" != "$REPORT" ]; then
+        wrong="what follows the first lines is not the report alone"
+    fi
+    if [ -n "$wrong" ]; then
         echo "--- standard output:" >&2
         cat "$work/out" >&2
         echo "--- standard error:" >&2
         cat "$work/err" >&2
-        fail "$label: expected status 1 and the first lines \"$expected\" followed by the report" \
-            "alone, got status $status and the first lines \"$first\""
+        fail "$label: $wrong"
     fi
     echo "$label: status $status, $first"
 }
@@ -74,10 +81,8 @@ check_runs() {
     local status=0
     wait "$pid" || status=$?
     pid=
-    if [ "$status" -ne 0 ] || [ "$(cat "$work/out")" != "$REPORT" ]; then
-        cat "$work/out" >&2
-        fail "$label: expected the report alone and status 0 after SIGTERM, got status $status"
-    fi
+    [ "$status" -eq 0 ] || fail "$label: status $status after SIGTERM, not 0"
+    [ "$(cat "$work/out")" = "$REPORT" ] || { cat "$work/out" >&2; fail "$label: its output is not the report alone"; }
     echo "$label: ran until SIGTERM, then status $status"
 }
 
