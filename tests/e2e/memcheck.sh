@@ -42,7 +42,10 @@ elapsed() { echo $(($(date +%s) - started)); }
 start_game env SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 \
     valgrind --tool=memcheck --leak-check=full --errors-for-leak-kinds=definite --error-exitcode=99 \
     --num-callers=40 --keep-debuginfo=yes --suppressions="$root/tests/valgrind.supp" \
-    --xml=yes --xml-file="$work/errors.xml" --log-file="$work/valgrind.log" "$game"
+    --xml=yes --xml-file="$work/errors.%p.xml" --log-file="$work/valgrind.log" "$game"
+# Valgrind writes one report per process (%p): a child the game forks without exec finishes a report
+# of its own, which must neither stand in for the game's nor add its errors to them.
+report_file=$work/errors.$pid.xml
 wait_window 45
 focus_window
 echo "started under valgrind in $(elapsed) s"
@@ -87,7 +90,7 @@ held=
 echo "played $played frames; ended with status $status after $(elapsed) s"
 # Valgrind finishes its report when the program it runs ends: a report left running means that the
 # program escaped it (an exec, which valgrind does not follow) or that valgrind itself died.
-grep -q "<state>FINISHED</state>" "$work/errors.xml" 2>/dev/null || { show_output; fail "valgrind wrote no finished report"; }
+grep -q "<state>FINISHED</state>" "$report_file" 2>/dev/null || { show_output; fail "valgrind wrote no finished report"; }
 
 # Every error valgrind kept (suppressed ones are not listed), with the frames that belong to the game.
 verdict=0
@@ -125,7 +128,7 @@ report=$(awk -v game="$game" -v src="$root/src/" '
     END {
         printf "%d error(s) in the game'"'"'s code, %d in system libraries only\n", found, others
         exit found > 0
-    }' "$work/errors.xml") || verdict=$?
+    }' "$report_file") || verdict=$?
 echo "$report"
 [ "$verdict" -eq 0 ] || fail "memcheck found errors in the game's code (above)"
 # 99 is valgrind's own status for errors; here they can only be system libraries' (listed above).

@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: Zlib
 # tests/e2e/memcheck.sh refuses a game that leaks a block in its own code, one that reads a byte past
 # a block, one that ends while it is played, one that plays too few frames, one that ends with a status
-# wrong but not valgrind's 99, and one that escapes valgrind, leaving its report unfinished; it never
-# passes a game it cannot judge. The real game passing is the suite's own e2e_memcheck run, not
-# repeated here.
+# wrong but not valgrind's 99, and one that escapes valgrind, leaving its report unfinished after a
+# child of its own has finished one; it never passes a game it cannot judge. The real game passing is
+# the suite's own e2e_memcheck run, not repeated here.
 #
 # The faults in the game's code are made by tervask_memory_fault, the game with a fault of its own
 # (tests/programs/memory_fault.cpp). The check is given that executable, so it counts the frames in it
@@ -62,7 +62,7 @@ wrapped=(
     "45 timeout 2.5 \"\$GAME\"~the game ended while being played"
     "0 yes '$warning' | head -n 99; \"\$GAME\" | grep --line-buffered -vx '$warning'~only 99 frames were played in 0 s"
     "45 \"\$GAME\"; exit 98~the game ended with status 98"
-    "45 exec \"\$GAME\"~valgrind wrote no finished report"
+    "45 ( : ); exec \"\$GAME\"~valgrind wrote no finished report"
 )
 for entry in "${wrapped[@]}"; do
     MEMCHECK_LIMIT=${entry%% *} expect_wrapped_failures "$check" "$game" "$2" "${entry#* }"
