@@ -14,7 +14,8 @@
 # is installed. The launcher hands over to the game: the process the menu starts is the game itself,
 # whose window it is, and SIGTERM to it (a desktop's way of ending an application) ends the game with
 # status 0. The install writes nothing into the build tree but the manifest cmake keeps there and the
-# record of its DESTDIR. Then the same game, installed in a Flatpak's layout (everything under /app,
+# record of its DESTDIR. Then the same game, installed in a Flatpak's layout (configured with the options
+# the Flatpak manifest gives the game's module: everything under /app,
 # the launcher in bin/) and staged with DESTDIR as flatpak-builder and Fedora's %cmake_install do,
 # plays from that layout's menu entry. The uninstall target then removes everything the install put in
 # place, and, in a second install, leaves a file or a folder of someone else's in the game's folders
@@ -256,11 +257,19 @@ fi
 
 # Another layout: a Flatpak's. Only the install rules differ from the build under test, so a tree
 # configured for that layout is handed the executable under test instead of building one anew.
+# The tree takes the options the Flatpak manifest gives the game's module (FLATPAK_MANIFEST, the tree's
+# own by default), and the prefix flatpak-builder adds, so that the layout judged is the manifest's.
 if wants app; then
+    flatpak_manifest=${FLATPAK_MANIFEST:-packaging/io.github.tervask.Tervask.yml}
+    [ -f "$flatpak_manifest" ] || fail "no Flatpak manifest at $flatpak_manifest"
+    mapfile -t app_options < <(awk '
+        /^  - name: / { module = $3; inside = 0; next }
+        module == "tervask" && /^    config-opts:/ { inside = 1; next }
+        inside && /^      - / { print $2; next }
+        { inside = 0 }' "$flatpak_manifest")
+    [ "${#app_options[@]}" -gt 0 ] || fail "the Flatpak manifest $flatpak_manifest gives the tervask module no config-opts"
     app_build=$work/app-build
-    cmake -S . -B "$app_build" -DTERVASK_TESTS=OFF -DTERVASK_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/app \
-        -DTERVASK_INSTALL_GAMESDIR=bin -DTERVASK_INSTALL_EXECDIR=libexec/tervask \
-        -DTERVASK_INSTALL_DATADIR=share/tervask >"$work/app-configure.log" 2>&1 ||
+    cmake -S . -B "$app_build" "${app_options[@]}" -DCMAKE_INSTALL_PREFIX=/app >"$work/app-configure.log" 2>&1 ||
         { cat "$work/app-configure.log" >&2; fail "configuring the /app layout failed"; }
     cp -p "$1" "$app_build/tervask"
     DESTDIR=$work/flatpak cmake --install "$app_build" >"$work/app-install.log" 2>&1 ||

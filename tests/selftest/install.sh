@@ -258,7 +258,21 @@ parts_table() {
         IFS='~' read -r part what edit after message <<<"$entry"
         spoilt_part "$part" "$what" "$edit" "$after" "$message"
     done
+    # The /app tree configured from a spoilt copy of the Flatpak manifest, with the real cmake.
+    local manifest=packaging/io.github.tervask.Tervask.yml name sed_edit
+    for entry in "${manifests[@]}"; do
+        IFS='~' read -r name sed_edit message <<<"$entry"
+        sed "$sed_edit" "$source_dir/$manifest" >"$work/manifest.yml"
+        ! cmp -s "$source_dir/$manifest" "$work/manifest.yml" || fail "$name: the edit $sed_edit changed nothing"
+        FLATPAK_MANIFEST=$work/manifest.yml expect_failure "$name" "$message" bash "$check" "$game" "$tools" --part=app
+    done
 }
+# The Flatpak manifest's game module, spoilt: the sed script, and what the check must say.
+# shellcheck disable=SC2016 # sed scripts
+manifests=(
+    "a manifest whose game module has no options~/^  - name: tervask/,\$ { /^      - -D/d }~gives the tervask module no config-opts"
+    "a manifest whose game takes another data folder~s|-DTERVASK_INSTALL_DATADIR=share/tervask|-DTERVASK_INSTALL_DATADIR=share/games/tervask|~the manual page's FILES section names other files than the launcher, the game and the pictures"
+)
 parts_table >"$work/parts.log" 2>&1 &
 parts_run=$!
 for entry in "${cases[@]}"; do
