@@ -196,7 +196,7 @@ part_desktop() {
 # The copyright file: machine-readable, every licence named with its full text, the code zlib, the
 # pictures CC-BY-4.0, the metainfo CC0-1.0, the logo's letters from DejaVu Sans Bold.
 part_copyright() {
-    local format licence lines short=() patterns narrow wide absent headers
+    local format licence lines short=() patterns narrow wide absent headers holder
     format="Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
     [ "$(head -n 1 "$copyright")" = "$format" ] ||
         fail "the copyright file is not in the machine-readable format"
@@ -215,6 +215,15 @@ part_copyright() {
     done
     missing "the copyright file lacks the full texts of licences" "${short[@]}"
     grep -q 'DejaVu Sans Bold' "$copyright" || fail "the copyright file does not say the logo's font"
+    # The font's licence asks that its copyright notice be kept with it: the logo's paragraph names the
+    # holder and year that the licence text opens with.
+    holder=$(sed -n '1s/^Copyright (c) \([0-9]*\) by \([^.]*\.\).*/\1 \2/p' LICENSES/Bitstream-Vera.txt)
+    [ -n "$holder" ] || fail "LICENSES/Bitstream-Vera.txt does not open with its copyright notice"
+    awk -v holder="$holder" 'BEGIN { RS = "" } /^Files: images\/Tervask\.png\n/ {
+            n = split($0, line, "\n")
+            for (i = 1; i <= n; i++) { sub(/^(Copyright:)? +/, "", line[i]); if (line[i] == holder) kept = 1 }
+        } END { exit !kept }' "$copyright" ||
+        fail "the logo's paragraph in the copyright file does not keep the font's notice, $holder"
     # No Files paragraph names a pattern that another of its own covers (lintian's redundant-globbing-patterns):
     # in this format * matches a slash too, so that *.md covers docs/*.md.
     while read -r -a patterns; do

@@ -364,6 +364,7 @@ cases=(
     "edit $copyright 's/^Copyright: 2026 The Tervask developers$/Copyright: 2025 The Tervask developers/'|copyright|the copyright holder is not named"
     "licence_texts|copyright|missing: Zlib|missing: CC-BY-4.0|missing: CC0-1.0|missing: Bitstream-Vera"
     "edit $copyright 's/DejaVu Sans Bold/DejaVu Sans Book/'|copyright|the copyright file does not say the logo's font"
+    "edit $copyright '/^ 2003 Bitstream, Inc\.\$/s/2003/2004/'|copyright|the logo's paragraph in the copyright file does not keep the font's notice, 2003 Bitstream, Inc."
     "edit $copyright 's#^Files: \*\.md #&docs/*.md #'|copyright|names docs/*.md, which *.md covers"
     "edit $copyright '\$s/^ / \t/'|copyright|the copyright file holds tabs"
     "edit $copyright '0,/^ \.$/s/^ \.$/ /'|copyright|the copyright file has lines of blanks only"
