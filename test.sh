@@ -16,10 +16,12 @@ jobs=${TERVASK_JOBS:-$(nproc)}
 
 # Runs every check of a preset's build folder. tools/deps.sh has installed every tool and this is a git
 # checkout, so every check applies: one that skips (ctest's "Skipped") fails the run.
+# The run's log is kept beside the build folder, not in it: the install check holds the build folder to
+# what an install may write there while the checks run.
 run_checks() {
-    local dir=build/$1
-    ctest --preset "$1" -j"$jobs" | tee "$dir/checks.log"
-    if grep -F '(Skipped)' "$dir/checks.log"; then
+    local dir=build/$1 log=build/$1-checks.log
+    ctest --preset "$1" -j"$jobs" | tee "$log"
+    if grep -F '(Skipped)' "$log"; then
         grep -h '^skipped: ' "$dir/Testing/Temporary/LastTest.log" >&2 || true
         echo "test.sh: checks skipped in $dir: every check must run here" >&2
         exit 1
