@@ -8,13 +8,23 @@
 # watchdog, the game) and its temporary folders are gone. The game that hangs
 # is also played by one that ignores TERM and leaves a child that ignores it too, which only the
 # session's KILL, after TERM, can end.
-#   bash cleanup.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS
+#   bash cleanup.sh PATH_TO_TERVASK DIR_WITH_TEST_TOOLS [CASE...]
+# CASEs (default: all of them, in this order): dies, then SIGNAL-GAME for TERM-hangs, INT-hangs,
+# HUP-hangs, KILL-hangs, TERM-deaf and KILL-deaf (tests/selftest/cleanup.sh runs one at a time).
 set -euo pipefail
 # shellcheck source=../lib/session.sh
 source "$(dirname "$0")/../lib/session.sh"
 
-[ $# -eq 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS"
+[ $# -ge 2 ] || fail "usage: $0 PATH_TO_TERVASK DIR_WITH_TEST_TOOLS [CASE...]"
 tools=$2
+all_cases="dies TERM-hangs INT-hangs HUP-hangs KILL-hangs TERM-deaf KILL-deaf"
+shift 2
+cases=("$@")
+[ ${#cases[@]} -gt 0 ] || read -ra cases <<<"$all_cases"
+for run_case in "${cases[@]}"; do
+    [[ " $all_cases " == *" $run_case "* ]] || fail "no case $run_case: the cases are $all_cases"
+done
+wanted() { [[ " ${cases[*]} " == *" $1 "* ]]; }
 [ -x "$tools/xclose" ] || fail "no xclose tool in $tools"
 need Xvfb xauth xdotool
 check=$(dirname "$0")/window.sh
@@ -75,20 +85,23 @@ expect_nothing_left() {
 }
 
 # The game dies at start: the check fails, saying why, and takes everything down with it.
-start_run dies dies
-status=0
-wait "$run" || status=$?
-[ "$status" -ne 0 ] || fail "window.sh passed with a game that dies at start"
-grep -q "the game ended before its report" "$work/out-$mark" ||
-    { cat "$work/out-$mark" >&2; fail "window.sh did not say that the game ended at start"; }
-grep -q "stand-in game: cannot start" "$work/out-$mark" ||
-    { cat "$work/out-$mark" >&2; fail "window.sh did not show what the game printed"; }
-expect_nothing_left "game dying at start"
-echo "game dying at start: the check failed and left nothing"
+if wanted dies; then
+    start_run dies dies
+    status=0
+    wait "$run" || status=$?
+    [ "$status" -ne 0 ] || fail "window.sh passed with a game that dies at start"
+    grep -q "the game ended before its report" "$work/out-$mark" ||
+        { cat "$work/out-$mark" >&2; fail "window.sh did not say that the game ended at start"; }
+    grep -q "stand-in game: cannot start" "$work/out-$mark" ||
+        { cat "$work/out-$mark" >&2; fail "window.sh did not show what the game printed"; }
+    expect_nothing_left "game dying at start"
+    echo "game dying at start: the check failed and left nothing"
+fi
 
 # The game hangs at start and the check is ended from outside.
-for run_case in "TERM hangs" "INT hangs" "HUP hangs" "KILL hangs" "TERM deaf" "KILL deaf"; do
-    read -r signal game <<<"$run_case"
+for run_case in "${cases[@]}"; do
+    [ "$run_case" != dies ] || continue
+    IFS=- read -r signal game <<<"$run_case"
     start_run "$signal-$game" "$game"
     for _ in $(seq 100); do
         names=$(run_names "$mark")
