@@ -104,7 +104,10 @@ grep -q '^E: tervask: no-copyright-file' "$work/check.out" || fail "lintian's ta
 # spoil_NAME: the good artefacts in $dir, spoilt in one place.
 spoil_none() { :; }
 spoil_again() { echo x >>"$dir/dist.again/tervask-$version.tar.gz"; }
-spoil_sum() { sed -i 's/^./0/' "$dir/dist/tervask-$version.tar.gz.sha256"; }
+spoil_sum() { # the sum's first digit changed, whatever it is
+    local sum=$dir/dist/tervask-$version.tar.gz.sha256
+    if [ "$(head -c 1 "$sum")" = 0 ]; then sed -i '1s/^./1/' "$sum"; else sed -i '1s/^./0/' "$sum"; fi
+}
 spoil_loose() {
     for made in dist dist.again; do cp "$work/loose.tar.gz" "$dir/$made/tervask-$version.tar.gz"; done
     (cd "$dir/dist" && sha256sum "tervask-$version.tar.gz" >"tervask-$version.tar.gz.sha256")
