@@ -165,7 +165,9 @@ start_game() {
 wait_report() {
     for _ in $(seq $((${1:-30} * 10))); do
         grep -Fxq "Player 2 ready !" "$game_out" && return 0
-        kill -0 "$pid" 2>/dev/null || failo "the game ended before its report"
+        # Looked for once more when the game has gone: it may have printed its report just before.
+        kill -0 "$pid" 2>/dev/null || grep -Fxq "Player 2 ready !" "$game_out" ||
+            failo "the game ended before its report"
         sleep 0.1
     done
     failo "no start-up report within ${1:-30} s"
