@@ -225,17 +225,19 @@ spoil_manual_texts() {
         s/\/usr\/share\/doc\/tervask\/copyright/\/usr\/share\/doc\/tervask\/copyrigh/g
         s/Keypad Enter/Keypad Ente/g; s/Escape/Escap/g'
 }
-# Every text the metainfo must hold, its last character changed.
+# Every text the metainfo must hold; spoilt, each with its last character changed.
+home=https://github.com/tervask/Tervask
+metainfo_texts=("<id>$id</id>" "<launchable type=\"desktop-id\">$id.desktop</launchable>"
+    "<release version=\"$version\"" "<control>keyboard</control>" "<content_rating type=\"oars-1.1\">"
+    "<summary>" "<description>" "<project_license>Zlib AND CC-BY-4.0 AND Bitstream-Vera</project_license>"
+    "<url type=\"homepage\">$home</url>" "<url type=\"bugtracker\">$home/issues</url>"
+    "<url type=\"vcs-browser\">$home</url>" '<developer id="io.github.tervask">'
+    "<name>The Tervask developers</name>" "<screenshot type=\"default\">"
+    "<image type=\"source\" width=\"1280\" height=\"720\">$home/raw/v$version/docs/screenshot.png</image>")
 spoil_metainfo_texts() {
-    local content text home=https://github.com/tervask/Tervask
+    local content text
     content=$(cat "$pkg/$metainfo")
-    for text in "<id>$id</id>" "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
-        "<release version=\"$version\"" "<control>keyboard</control>" "<content_rating type=\"oars-1.1\">" \
-        "<summary>" "<description>" "<project_license>Zlib AND CC-BY-4.0 AND Bitstream-Vera</project_license>" \
-        "<url type=\"homepage\">$home</url>" "<url type=\"bugtracker\">$home/issues</url>" \
-        "<url type=\"vcs-browser\">$home</url>" '<developer id="io.github.tervask">' \
-        "<name>The Tervask developers</name>" "<screenshot type=\"default\">" \
-        "<image type=\"source\" width=\"1280\" height=\"720\">$home/raw/v$version/docs/screenshot.png</image>"; do
+    for text in "${metainfo_texts[@]}"; do
         content=${content//"$text"/"${text%?}~"}
     done
     echo "$content" >"$pkg/$metainfo"
@@ -386,7 +388,7 @@ cases=(
     "unzipped usr/share/man/man6/tervask.6.gz 's/standard output/standard outlet/g'|manual|the manual page does not send the reader to the game's standard output"
     "unzipped usr/share/man/man6/tervask.6.gz '\$a Some go to standard error.'|manual|the manual page does not send the reader to the game's standard output"
     # The metainfo.
-    "metainfo_texts|metainfo|missing: <id>$id</id>|missing: <launchable type=\"desktop-id\">$id.desktop</launchable>|missing: <release version=\"$version\"|missing: <control>keyboard</control>|missing: <content_rating type=\"oars-1.1\">|missing: <summary>|missing: <description>|missing: <project_license>Zlib AND CC-BY-4.0 AND Bitstream-Vera</project_license>|missing: <url type=\"homepage\">https://github.com/tervask/Tervask</url>|missing: <url type=\"bugtracker\">https://github.com/tervask/Tervask/issues</url>|missing: <url type=\"vcs-browser\">https://github.com/tervask/Tervask</url>|missing: <developer id=\"io.github.tervask\">|missing: <name>The Tervask developers</name>|missing: <screenshot type=\"default\">|missing: <image type=\"source\" width=\"1280\" height=\"720\">https://github.com/tervask/Tervask/raw/v$version/docs/screenshot.png</image>"
+    "metainfo_texts|metainfo$(printf '|missing: %s' "${metainfo_texts[@]}")"
     "release_date|metainfo|the metainfo's release is not dated"
     "release_description|metainfo|the metainfo's release $version has no description"
     "edit $metainfo 's/\(<li>Licensed for passing on: .*\) for the pictures/\1 for the images/'|metainfo|the metainfo's release notes have no item \"Licensed for passing on"
