@@ -71,15 +71,6 @@ source "$(dirname "$0")/../lib/manifest.sh"
 source "$(dirname "$0")/../lib/layout.sh"
 read_layout "$build"
 on_exit() {
-    # A game still running when the check fails is asked to end while its X server is still there:
-    # asked together, the game may hang on the lost connection until it is killed, seconds later.
-    if [ -n "$pid" ]; then
-        kill -TERM "$pid" 2>/dev/null || true
-        for _ in $(seq 40); do
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.05
-        done
-    fi
     [ -n "$given" ] || restore_manifest
 }
 id=io.github.tervask.Tervask
